@@ -1,0 +1,42 @@
+"""The game's colours, in one place so every generated sprite draws from the same palette."""
+
+BACKGROUND_TOP = "#2B3F73"
+BACKGROUND_BOTTOM = "#1A2446"
+NIGHT = "#141C38"  # the toolbar strip and deep shadows, a step below the background bottom
+
+PANEL = "#FFFFFF"
+PANEL_SHADOW = "#000000"
+PANEL_SHADOW_OPACITY = 0.25
+
+PRIMARY = "#FF7A2F"
+PRIMARY_PRESSED = "#E0621A"
+PRIMARY_LIP = "#C4500F"
+SECONDARY = "#FFFFFF"
+SECONDARY_LABEL = "#2B3F73"
+SECONDARY_LIP = "#C9D0DE"
+DISABLED = "#A7AFBF"
+DISABLED_LABEL = "#E6E9F0"
+DISABLED_LIP = "#8A93A6"
+
+CASH = "#3CC47C"
+CASH_DARK = "#248A55"
+GOLD = "#F5C242"
+GOLD_EDGE = "#C9952A"
+GOLD_LIGHT = "#FFE08A"
+BOX = "#C98B4B"
+BOX_EDGE = "#8E5B2A"
+BOX_LIGHT = "#E2AE72"
+LEVEL = "#7D5CFF"
+LEVEL_DARK = "#5638D6"
+LEVEL_LIGHT = "#B3A0FF"
+DIRT = "#6B4A2B"
+
+TEXT_ON_DARK = "#FFFFFF"
+TEXT_ON_LIGHT = "#1B1F2A"
+MUTED = "#6B7385"
+LIGHT_GREY = "#E6E9F0"
+
+OUTLINE = "#1B1F2A"  # the 3-unit outline of game objects
+OUTLINE_WIDTH = 3
+WHITE = "#FFFFFF"
+BLACK = "#000000"
