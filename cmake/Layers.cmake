@@ -1,12 +1,15 @@
-# tapstride_layer(NAME DIRS dir... LINKS target...)
+# tapstride_layer(NAME DIRS dir... [EXCLUDE file...] LINKS target...)
 # One library per layer, built from every .cpp under its folders. A layer with no
 # sources yet is an interface library, so the build works while it is being written.
 function(tapstride_layer name)
-    cmake_parse_arguments(LAYER "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(LAYER "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS LAYER_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    foreach(file IN LISTS LAYER_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})

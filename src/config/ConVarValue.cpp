@@ -1,0 +1,32 @@
+#include "config/ConVarValue.h"
+
+#include "config/Format.h"
+
+namespace Quorlan::Tapstride::Config {
+
+namespace {
+
+template <class FloatText> std::string TextOf(const Value& value, const Culture& culture, FloatText floatText) {
+    struct Visitor {
+        const Culture& culture;
+        FloatText& floatText;
+        std::string operator()(std::monostate) const { return {}; }
+        std::string operator()(bool b) const { return b ? "True" : "False"; }
+        std::string operator()(std::int32_t i) const { return Format::Integer(i, culture); }
+        std::string operator()(float f) const { return floatText(f, culture); }
+        std::string operator()(const std::string& s) const { return s; }
+    };
+    return std::visit(Visitor{culture, floatText}, value);
+}
+
+} // namespace
+
+std::string DisplayText(const Value& value, const Culture& culture) {
+    return TextOf(value, culture, [](float f, const Culture& c) { return Format::General(f, c); });
+}
+
+std::string StoredText(const Value& value) {
+    return TextOf(value, Culture::Invariant(), [](float f, const Culture& c) { return Format::RoundTrip(f, c); });
+}
+
+} // namespace Quorlan::Tapstride::Config

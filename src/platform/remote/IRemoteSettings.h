@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace Quorlan::Tapstride::Platform {
+
+/// Tuning values that can be changed without shipping a new build ("skin_cost_multiplier",
+/// "skips_to_ad"). Values arrive in batches; after each batch `Updated` is raised and readers
+/// fetch what they need by key. Every read takes a fallback that is returned when the service
+/// has no value of that type under the key, so a missing or broken source never changes the
+/// game's own defaults. Main thread only.
+class IRemoteSettings {
+public:
+    virtual ~IRemoteSettings() = default;
+
+    /// Raised after a batch of values has been taken in (also when nothing changed).
+    Engine::Event<> Updated;
+
+    [[nodiscard]] virtual bool GetBool(std::string_view key, bool fallback) const = 0;
+    [[nodiscard]] virtual std::int32_t GetInt(std::string_view key, std::int32_t fallback) const = 0;
+    [[nodiscard]] virtual float GetFloat(std::string_view key, float fallback) const = 0;
+
+    /// Fetches the values again from their source and raises `Updated`.
+    virtual void Refresh() = 0;
+};
+
+} // namespace Quorlan::Tapstride::Platform

@@ -1,0 +1,331 @@
+#include "config/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <unistd.h>
+#include <vector>
+
+#include "BuildInfo.h"
+#include "ErrorText.h"
+#include "PlatformFakes.h"
+#include "config/ConVarBool.h"
+#include "config/ConVarFloat.h"
+#include "config/ConVarFloatRemote.h"
+#include "config/ConVarInteger.h"
+#include "config/ConVarIntegerRemote.h"
+#include "config/ConVarString.h"
+#include "config/SqlConVarTable.h"
+#include "engine/core/Log.h"
+#include "persistence/SQLConnection.h"
+
+namespace Quorlan::Tapstride::Config {
+namespace {
+
+/// A fresh registry on defaults whose `settings` table is a real database in a temporary folder.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes.clock->Set(1609459200000 + 5250); // 2021-01-01 00:00:05.25 UTC
+        fakes.clock->LocalUtcOffsetSeconds(3600);
+        static int counter = 0;
+        folder = std::filesystem::temp_directory_path() /
+                 ("tapstride-settings-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(folder);
+        database = std::make_unique<SQL::SQLConnection>(folder / "data.sqlite");
+        settings.Table(std::make_unique<SqlConVarTable>(*database));
+        settings.LoadDefaults();
+    }
+    void TearDown() override {
+        settings.Table(nullptr);
+        database.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string StoredRow(const std::string& key) {
+        for (const auto& [property, value] : database->GetConVars())
+            if (property == key) return value;
+        return "(no row)";
+    }
+
+    PlatformFakes fakes;
+    Platform::FakeRemoteSettings* remote = fakes.remote;
+    Culture::Scope culture{"en-US"};
+    Settings& settings = Settings::Instance();
+    std::filesystem::path folder;
+    std::unique_ptr<SQL::SQLConnection> database;
+};
+
+TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
+    enum Kind { Bool, Int, Float, Text, FloatRemote, IntRemote };
+    struct Row {
+        const char* key;
+        Kind kind;
+        const char* stored; // nullptr: taken from the clock
+        bool isPrestige;
+        bool canBeSaved;
+    };
+    const Row rows[] = {
+        {"first_open", Text, nullptr, true, true},
+        {"last_version", Text, TAPSTRIDE_VERSION, true, true},
+        {"open_app_count", Int, "0", false, true},
+        {"accepted_privacy", Bool, "False", true, true},
+        {"dailyreward_taken", Bool, "False", true, false},
+        {"dailyreward_dayinrow", Int, "0", true, true},
+        {"dailyreward_lasttaken", Text, nullptr, true, true},
+        {"offline_income", Int, nullptr, true, true},
+        {"vibration_enabled", Bool, "True", true, true},
+        {"sound_enabled", Bool, "True", true, true},
+        {"music_enabled", Bool, "True", true, true},
+        {"notifications_enabled", Bool, "True", true, true},
+        {"screen_width", Int, "640", false, false},
+        {"screen_height", Int, "960", false, false},
+        {"ads_free", Bool, "False", false, true},
+        {"skiped_ads", Int, "0", false, false},
+        {"exp_multiplier", Float, "1", false, true},
+        {"player_cash", Float, "0", false, true},
+        {"player_gold", Float, "50", false, true},
+        {"player_boxes", Float, "5", false, true},
+        {"player_exp", Float, "0", false, true},
+        {"player_lvl", Int, "1", true, true},
+        {"skin_chosen", Bool, "False", false, true},
+        {"clean_shoe_arrow", Bool, "False", false, true},
+        {"accessories_bonus", Float, "1", false, false},
+        {"dollars_per_second", Float, "1", false, false},
+        {"minigames_flappysneaker_highscore", Int, "0", false, true},
+        {"skin_cost_multiplier", FloatRemote, "1", false, false},
+        {"skips_to_ad", IntRemote, "3", false, false},
+        {"total_spend", Float, "0", true, true},
+        {"total_cash", Float, "0", true, true},
+        {"total_spendboxes", Float, "0", true, true},
+        {"total_spendgold", Float, "0", true, true},
+        {"total_click", Int, "0", true, true},
+        {"rate_app_stars", Int, "0", true, true},
+        {"rate_app_date", Text, nullptr, true, true},
+        {"rate_app_completed", Bool, "False", true, true},
+        {"free_gold_taken", Int, "0", true, true},
+        {"free_boxes_taken", Int, "0", true, true},
+        {"gold_multiplier_time", Int, "0", false, true},
+        {"interval_between_gold", Int, "0", false, false},
+        {"interval_between_boxes", Int, "0", false, false},
+        {"take_boostaccount", Bool, "False", false, false},
+        {"take_boosttime", Bool, "False", false, false},
+        {"socialplatform_active", Bool, "False", true, false},
+    };
+    const std::type_info* kinds[] = {&typeid(ConVarBool),   &typeid(ConVarInteger),     &typeid(ConVarFloat),
+                                     &typeid(ConVarString), &typeid(ConVarFloatRemote), &typeid(ConVarIntegerRemote)};
+
+    std::vector<ConVar*> all = settings.ConVars();
+    ASSERT_EQ(all.size(), std::size(rows));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Row& row = rows[i];
+        const ConVar& conVar = *all[i];
+        EXPECT_EQ(conVar.getName(), row.key) << i;
+        EXPECT_EQ(typeid(conVar), *kinds[row.kind]) << row.key;
+        if (row.stored) {
+            EXPECT_EQ(conVar.StoredText(), row.stored) << row.key;
+        }
+        EXPECT_EQ(conVar.GetIsPrestige(), row.isPrestige) << row.key;
+        EXPECT_EQ(conVar.CanBeSaved(), row.canBeSaved) << row.key;
+    }
+    EXPECT_EQ(settings.getFloat("player_gold"), 50.0f);
+    EXPECT_EQ(settings.getInt("player_lvl"), 1);
+}
+
+TEST_F(SettingsTest, DefaultsTakenNowComeFromTheClockInTheCurrentCulture) {
+    EXPECT_EQ(settings.getInt("offline_income"), 1609459205);
+    EXPECT_EQ(settings.getString("first_open"), "1/1/2021 1:00:05 AM");
+    EXPECT_EQ(settings.getString("dailyreward_lasttaken"), "1/1/2021");
+    EXPECT_EQ(settings.getString("rate_app_date"), "1/1/2021");
+
+    Culture::Scope german("de-DE");
+    fakes.clock->Advance(23 * 3600 * 1000);
+    settings.LoadDefaults();
+    EXPECT_EQ(settings.getString("first_open"), "02.01.2021 00:00:05");
+    EXPECT_EQ(settings.getString("dailyreward_lasttaken"), "02.01.2021");
+}
+
+TEST_F(SettingsTest, LookupErrorsCarryTheGamesTexts) {
+    struct Case {
+        std::function<void()> action;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&] { (void)settings.getConVar("no_such_key"); }, "Not found ConVar : no_such_key"},
+        {[&] { (void)settings.getBool("no_such_key"); }, "Not found ConVar : no_such_key"},
+        {[&] { settings.setValue("Player_Cash", 1.0f); }, "Not found ConVar : Player_Cash"},
+        {[&] { settings.IncrementConVar("no_such_key"); }, "Not found ConVar : no_such_key"},
+        {[&] { (void)settings.getBool("skin_cost_multiplier"); }, "ConVar skin_cost_multiplier isn't type bool"},
+        {[&] { (void)settings.getInt("player_cash"); }, "ConVar player_cash isn't type Integer"},
+        {[&] { (void)settings.getFloat("total_click"); }, "ConVar total_click isn't type Float"},
+        {[&] { (void)settings.getString("player_lvl"); }, "ConVar player_lvl isn't type String"},
+        {[&] { settings.setValue("player_cash", 5); }, "ConVar player_cash, accept only float values"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InvalidArgumentText(c.action), c.message);
+    EXPECT_EQ(settings.getFloat("skin_cost_multiplier"), 1.0f);
+    EXPECT_EQ(settings.getInt("skips_to_ad"), 3);
+    EXPECT_EQ(settings.getFloat("player_cash"), 0.0f);
+}
+
+TEST_F(SettingsTest, SetValueByKeyParsesTextsAndNotifies) {
+    int notified = 0;
+    settings.getConVar("player_gold").OnValueChange.Add([&](ConVar&, const Value&, const Value&) { ++notified; });
+    settings.setValue("player_gold", std::string("12.5"));
+    settings.setValue("player_gold", 13.0f);
+    EXPECT_EQ(settings.getFloat("player_gold"), 13.0f);
+    EXPECT_EQ(notified, 2);
+    EXPECT_THROW(settings.setValue("player_gold", std::string("lots")), std::invalid_argument);
+    EXPECT_EQ(notified, 2);
+}
+
+TEST_F(SettingsTest, IncrementConVarRaisesNumbersAndLeavesOtherKindsAlone) {
+    settings.setValue("total_click", 41);
+    std::vector<std::pair<Value, Value>> changes;
+    settings.getConVar("total_click").OnValueChange.Add([&](ConVar&, const Value& oldValue, const Value& newValue) {
+        changes.emplace_back(oldValue, newValue);
+    });
+
+    settings.IncrementConVar("total_click");
+    EXPECT_EQ(settings.getInt("total_click"), 42);
+    EXPECT_EQ(changes, (std::vector<std::pair<Value, Value>>{{41, 42}}));
+
+    settings.IncrementConVar("player_boxes");
+    EXPECT_EQ(settings.getFloat("player_boxes"), 6.0f);
+    for (const char* untouched : {"ads_free", "first_open", "skips_to_ad", "skin_cost_multiplier"}) {
+        Value before = settings.getConVar(untouched).getValue();
+        EXPECT_NO_THROW(settings.IncrementConVar(untouched));
+        EXPECT_EQ(settings.getConVar(untouched).getValue(), before) << untouched;
+    }
+    settings.setValue("total_click", std::numeric_limits<std::int32_t>::max());
+    settings.IncrementConVar("total_click");
+    EXPECT_EQ(settings.getInt("total_click"), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
+    settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
+    EXPECT_EQ(settings.Count(), 46u);
+    EXPECT_THROW(settings.AddNewConVar(std::make_unique<ConVarInteger>("player_lvl", 1, true, true)),
+                 std::invalid_argument);
+    EXPECT_EQ(settings.getInt("player_lvl"), 1);
+}
+
+TEST_F(SettingsTest, ReloadingDefaultsLeavesOldReferencesValidButStale) {
+    auto& cash = settings.getConVar<ConVarFloat>("player_cash");
+    cash.setValue(10.0f);
+    settings.LoadDefaults();
+    EXPECT_EQ(settings.Count(), 45u);
+    EXPECT_EQ(settings.getFloat("player_cash"), 0.0f);
+    EXPECT_NE(&settings.getConVar("player_cash"), &cash);
+    EXPECT_EQ(cash.getFloat(), 10.0f); // still readable, no longer registered
+    EXPECT_THROW((void)settings.getConVar<ConVarInteger>("player_cash"), std::invalid_argument);
+}
+
+TEST_F(SettingsTest, RemoteKeysFollowTheService) {
+    remote->SetFloat("skin_cost_multiplier", 0.75f);
+    remote->SetInt("skips_to_ad", 6);
+    remote->RaiseUpdated();
+    EXPECT_EQ(settings.getFloat("skin_cost_multiplier"), 0.75f);
+    EXPECT_EQ(settings.getInt("skips_to_ad"), 6);
+}
+
+TEST_F(SettingsTest, DumpWritesTheSavedRowsAndClearNonPrestigeOnlyThePrestigeOnes) {
+    settings.ClearNonPrestigeCVars();
+    EXPECT_EQ(database->GetConVars().size(), 21u);
+    EXPECT_EQ(StoredRow("player_lvl"), "1");
+    EXPECT_EQ(StoredRow("player_cash"), "(no row)");
+
+    settings.DumpConVars();
+    EXPECT_EQ(database->GetConVars().size(), 32u);
+    EXPECT_EQ(StoredRow("player_gold"), "50");
+    EXPECT_EQ(StoredRow("dailyreward_taken"), "(no row)");
+    EXPECT_EQ(StoredRow("skips_to_ad"), "(no row)");
+
+    settings.setValue("player_gold", 51.5f);
+    settings.DumpConVars(); // rows are updated, not added
+    EXPECT_EQ(database->GetConVars().size(), 32u);
+    EXPECT_EQ(StoredRow("player_gold"), "51.5");
+}
+
+TEST_F(SettingsTest, LoadSaveSkipsUnusableRowsSilentlyAndNotifiesTheOthers) {
+    database->WriteConVars(SQL::SQLConnection::SettingRows{
+        {"player_gold", "not a number"},
+        {"player_cash", "1.234568E+08"},
+        {"a_key_of_an_older_version", "5"},
+        {"skips_to_ad", "9"},
+        {"total_click", "12"},
+        {"ads_free", "maybe"},
+        {"player_lvl", "99999999999"},
+        {"first_open", ""},
+    });
+    int cashChanges = 0;
+    settings.getConVar("player_cash").OnValueChange.Add([&](ConVar&, const Value&, const Value&) { ++cashChanges; });
+    Engine::LogCapture capture;
+
+    settings.LoadSave();
+
+    EXPECT_EQ(settings.getFloat("player_gold"), 50.0f);
+    EXPECT_EQ(settings.getFloat("player_cash"), 123456800.0f);
+    EXPECT_EQ(cashChanges, 1);
+    EXPECT_EQ(settings.getInt("skips_to_ad"), 3);
+    EXPECT_EQ(settings.getInt("total_click"), 12);
+    EXPECT_FALSE(settings.getBool("ads_free"));
+    EXPECT_EQ(settings.getInt("player_lvl"), 1);
+    EXPECT_EQ(settings.getString("first_open"), "");
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(SettingsTest, SavedNumbersReadBackExactlyAfterTheCultureChanged) {
+    const float amounts[] = {123456789.0f, 0.1f, 2.5f, 16777217.0f, 3.4028235e38f, 1e-40f, -7.25f};
+    for (const char* writer : {"de-DE", "en-US", "fr-FR"}) {
+        for (const char* reader : {"en-US", "pl-PL", ""}) {
+            {
+                Culture::Scope culture(writer);
+                settings.LoadDefaults();
+                for (float amount : amounts) {
+                    settings.setValue("player_cash", amount);
+                    settings.setValue("total_click", -5);
+                    settings.DumpConVars();
+                    Culture::Scope later(reader);
+                    settings.LoadDefaults();
+                    settings.LoadSave();
+                    EXPECT_EQ(settings.getFloat("player_cash"), amount) << writer << " -> " << reader;
+                    EXPECT_EQ(settings.getInt("total_click"), -5);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SettingsTest, SevenDigitSavesFromEitherKindOfCultureStillRead) {
+    database->WriteConVars(SQL::SQLConnection::SettingRows{{"player_cash", "1,234568E+08"}, {"player_gold", "2,5"}});
+    Culture::Scope culture("en-US");
+    settings.LoadSave();
+    EXPECT_EQ(settings.getFloat("player_cash"), 123456800.0f);
+    EXPECT_EQ(settings.getFloat("player_gold"), 2.5f);
+
+    database->WriteConVars(SQL::SQLConnection::SettingRows{{"player_gold", "7.5"}});
+    Culture::Scope comma("de-DE");
+    settings.LoadSave();
+    EXPECT_EQ(settings.getFloat("player_gold"), 7.5f);
+}
+
+TEST_F(SettingsTest, AFailingTableReachesTheCaller) {
+    struct BrokenTable final : ConVarTable {
+        std::vector<Row> GetConVars() override { throw std::runtime_error("disk on fire"); }
+        void WriteConVars(const std::vector<ConVar*>&) override { throw std::runtime_error("disk on fire"); }
+    };
+    settings.Table(std::make_unique<BrokenTable>());
+    EXPECT_THROW(settings.LoadSave(), std::runtime_error);
+    EXPECT_THROW(settings.DumpConVars(), std::runtime_error);
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Config
