@@ -1,0 +1,16 @@
+#include "platform/analytics/EventLogFile.h"
+
+#include <utility>
+
+#include "platform/clock/IClock.h"
+
+namespace Quorlan::Tapstride::Platform {
+
+EventLogFile::EventLogFile(std::filesystem::path path, const IClock& clock) : file(std::move(path)), clock(clock) {}
+
+bool EventLogFile::Record(nlohmann::json record) {
+    record["time"] = clock.NowUnixMilliseconds();
+    return file.Append(record);
+}
+
+} // namespace Quorlan::Tapstride::Platform
