@@ -1,0 +1,165 @@
+// What one save of the settings costs: the registry's DumpConVars through the game's database
+// layer (32 saveable settings, one transaction), next to the floor for the same work: the same
+// rows written in one transaction by a bare prepared-statement loop on SQLite, with the same
+// journal and sync settings, on a file of its own. The last lines give the ratios; run with
+// --benchmark_repetitions=5 for steadier figures (the medians are compared then).
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/ConVar.h"
+#include "config/Settings.h"
+#include "config/SqlConVarTable.h"
+#include "persistence/Durability.h"
+#include "persistence/SQLConnection.h"
+#include "persistence/Schema.h"
+#include "platform/Services.h"
+#include "platform/clock/FakeClock.h"
+#include "platform/remote/FakeRemoteSettings.h"
+
+namespace {
+
+using namespace Quorlan::Tapstride;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+/// The registry with the game's defaults, its settings table on a database of its own.
+struct GameSettings {
+    GameSettings() {
+        Platform::Services::Current().Clock(std::make_unique<Platform::FakeClock>());
+        Platform::Services::Current().RemoteSettings(std::make_unique<Platform::FakeRemoteSettings>());
+        connection = std::make_unique<SQL::SQLConnection>(folder.path / "data.sqlite");
+        Config::Settings::Instance().LoadDefaults();
+        Config::Settings::Instance().Table(std::make_unique<Config::SqlConVarTable>(*connection));
+    }
+    ~GameSettings() { Config::Settings::Instance().Table(nullptr); }
+
+    /// The rows one save writes: every saveable setting's name and stored text.
+    static SQL::SQLConnection::SettingRows SavedRows() {
+        SQL::SQLConnection::SettingRows rows;
+        for (const Config::ConVar* conVar : Config::Settings::Instance().ConVars()) {
+            if (conVar->CanBeSaved()) rows.emplace_back(conVar->getName(), conVar->StoredText());
+        }
+        return rows;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<SQL::SQLConnection> connection;
+};
+
+void Check(sqlite3* db, int result, const char* what) {
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW) {
+        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+    }
+}
+
+void Exec(sqlite3* db, std::string_view sql) {
+    Check(db, sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr), "exec");
+}
+
+void DumpConVars(benchmark::State& state) {
+    GameSettings game;
+    state.counters["rows"] = static_cast<double>(GameSettings::SavedRows().size());
+    for (auto _ : state)
+        Config::Settings::Instance().DumpConVars();
+}
+BENCHMARK(DumpConVars)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+
+/// The database layer alone, with the texts made beforehand.
+void WriteConVarsRows(benchmark::State& state) {
+    GameSettings game;
+    const auto rows = GameSettings::SavedRows();
+    for (auto _ : state)
+        game.connection->WriteConVars(rows);
+}
+BENCHMARK(WriteConVarsRows)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+
+void RawSqliteFloor(benchmark::State& state) {
+    GameSettings game; // only for the same rows
+    const auto rows = GameSettings::SavedRows();
+    TempFolder folder;
+    sqlite3* db = nullptr;
+    const std::string file = (folder.path / "floor.sqlite").string();
+    Check(db, sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), "open");
+    Exec(db, SQL::Durability::JournalModePragma);
+    Exec(db, SQL::Durability::SynchronousPragma);
+    Exec(db, SQL::Schema::CreateStatements[0]);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* update = nullptr;
+    Check(db, sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO `settings` VALUES (?1, ?2)", -1, &insert, nullptr),
+          "insert");
+    Check(db, sqlite3_prepare_v2(db, "UPDATE `settings` SET `value` = ?2 WHERE `property` = ?1", -1, &update, nullptr),
+          "update");
+    for (auto _ : state) {
+        Exec(db, "BEGIN IMMEDIATE");
+        for (const auto& [name, value] : rows) {
+            for (sqlite3_stmt* statement : {insert, update}) {
+                sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+                Check(db, sqlite3_step(statement), "step");
+                sqlite3_reset(statement);
+            }
+        }
+        Exec(db, "COMMIT");
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+}
+BENCHMARK(RawSqliteFloor)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+
+/// Prints the runs as usual and remembers each benchmark's time per save: the median when
+/// it was repeated, else its one run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto floor = reporter.times.find("RawSqliteFloor");
+    if (floor != reporter.times.end() && floor->second > 0) {
+        for (const char* name : {"DumpConVars", "WriteConVarsRows"}) {
+            const auto measured = reporter.times.find(name);
+            if (measured == reporter.times.end()) continue;
+            std::cout << name << " / RawSqliteFloor = " << measured->second / floor->second << "\n";
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
