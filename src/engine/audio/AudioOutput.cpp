@@ -1,0 +1,36 @@
+#include "engine/audio/AudioOutput.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/SilentAudioDevice.h"
+
+namespace Quorlan::Tapstride::Engine {
+
+namespace {
+struct OutputState {
+    std::unique_ptr<IAudioDevice> device = std::make_unique<SilentAudioDevice>();
+    std::uint64_t generation = 1;
+};
+
+OutputState& State() {
+    static OutputState state;
+    return state;
+}
+} // namespace
+
+IAudioDevice& AudioOutput::Device() { return *State().device; }
+
+void AudioOutput::Install(std::unique_ptr<IAudioDevice> device) {
+    if (!device) {
+        device = std::make_unique<SilentAudioDevice>();
+    }
+    OutputState& state = State();
+    state.device = std::move(device);
+    ++state.generation;
+    state.device->SetMasterVolume(AudioListener::volume());
+}
+
+void AudioOutput::InstallSilent() { Install(std::make_unique<SilentAudioDevice>()); }
+
+std::uint64_t AudioOutput::Generation() { return State().generation; }
+
+} // namespace Quorlan::Tapstride::Engine
