@@ -1,0 +1,46 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorlan::Tapstride::Engine {
+
+namespace {
+CanvasScaling& SharedScaling() {
+    static CanvasScaling shared;
+    return shared;
+}
+} // namespace
+
+const CanvasScaling& Canvas::scaling() {
+    return SharedScaling();
+}
+
+void Canvas::windowSize(PixelSize window) {
+    SharedScaling() = CanvasScaling::Fit(window);
+}
+
+int Canvas::PixelsFor(float canvasUnits) {
+    // A hair is forgiven, so 100.0001 units stay 100 pixels.
+    return std::max(1, static_cast<int>(std::ceil(canvasUnits * scaling().scale - 0.01f)));
+}
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent())
+        if (auto* canvas = at->GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+void Canvas::Awake() {
+    // The outermost canvas is as big as what holds it (the screen); a canvas nested in another keeps
+    // the rect it was given.
+    if (gameObject().parent() && Of(*gameObject().parent())) return;
+    RectTransform& rect = rectTransform();
+    rect.anchorMin({0, 0});
+    rect.anchorMax({1, 1});
+    rect.pivot({0.5f, 0.5f});
+    rect.anchoredPosition({0, 0});
+    rect.sizeDelta({0, 0});
+}
+
+} // namespace Quorlan::Tapstride::Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/CanvasScaling.h"
+
+namespace Quorlan::Tapstride::Engine {
+
+/// The root of a UI tree. The outermost canvas fills its parent (the whole reference canvas for a root
+/// object); the reference canvas is fitted to the window by one shared scaling, which backends use to map pointer
+/// positions and images use to rasterise pictures at the pixel size they appear.
+class Canvas final : public ComponentOf<Canvas> {
+public:
+    /// The scaling of the last frame drawn (identity until a window size is known).
+    [[nodiscard]] static const CanvasScaling& scaling();
+    /// Fits the reference canvas to a window of this size.
+    static void windowSize(PixelSize window);
+    /// Window pixels per canvas unit.
+    [[nodiscard]] static float scaleFactor() { return scaling().scale; }
+    /// Whole window pixels covering a length in canvas units (at least 1): the raster size of a picture.
+    [[nodiscard]] static int PixelsFor(float canvasUnits);
+
+    /// The canvas that holds this object: the nearest Canvas at or above it; null outside any canvas.
+    [[nodiscard]] static Canvas* Of(const GameObject& object);
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Quorlan::Tapstride::Engine

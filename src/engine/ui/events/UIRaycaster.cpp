@@ -1,0 +1,32 @@
+#include "engine/ui/events/UIRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipper.h"
+#include "engine/ui/Graphic.h"
+
+namespace Quorlan::Tapstride::Engine::UIRaycaster {
+
+void RaycastAll(Vector2 canvasPoint, std::vector<Graphic*>& hits) {
+    hits.clear();
+    // Scene order, depth-first, siblings in order: the order things are drawn in.
+    for (Graphic* graphic : GameObject::FindObjectsOfType<Graphic>()) {
+        if (!graphic->raycastTarget()) continue;
+        const GameObject& object = graphic->gameObject();
+        if (!object.rectTransform().ContainsWorldPoint(canvasPoint)) continue;
+        if (!CanvasGroup::AllowsRaycasts(object) || !Clipper::AllowsPoint(object, canvasPoint)) continue;
+        if (!graphic->IsRaycastLocationValid(canvasPoint)) continue;
+        hits.push_back(graphic);
+    }
+    std::reverse(hits.begin(), hits.end());
+}
+
+GameObject* RaycastTop(Vector2 canvasPoint) {
+    std::vector<Graphic*> hits;
+    RaycastAll(canvasPoint, hits);
+    return hits.empty() ? nullptr : &hits.front()->gameObject();
+}
+
+} // namespace Quorlan::Tapstride::Engine::UIRaycaster
