@@ -1,0 +1,16 @@
+#include "engine/backend/RecordingRenderer.h"
+
+#include <stdexcept>
+
+namespace Quorlan::Tapstride::Engine {
+
+void RecordingRenderer::Render(const DrawList& list) {
+    last.CopyFrom(list);
+    ++frames;
+}
+
+void RecordingRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    throw std::runtime_error("cannot save screenshot " + file.string() + ": the recording renderer keeps no pixels");
+}
+
+} // namespace Quorlan::Tapstride::Engine
