@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace Quorlan::Tapstride::App {
+
+/// What the command line asked for.
+struct LaunchOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    /// No window and no sound; frames advance by a fixed time, so runs repeat exactly.
+    bool headless = false;
+    /// Empty: the desktop default ($XDG_DATA_HOME/tapstride).
+    std::filesystem::path dataDirectory;
+    /// Empty: the game is played by hand.
+    std::filesystem::path script;
+    /// Empty: no screenshot at the end.
+    std::filesystem::path screenshot;
+    /// Frames to run before stopping when there is no script. With a screenshot and no count, a short
+    /// default settles the first screen; with neither, the game runs until it is closed.
+    std::optional<int> frames;
+};
+
+} // namespace Quorlan::Tapstride::App
