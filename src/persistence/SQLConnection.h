@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,9 @@ public:
     std::vector<AccessoryDataPack> GetAccessories();
     /// A count that is not decimal text raises std::invalid_argument (std::out_of_range when too large).
     ShopElements GetShopElements();
+    /// The same, but a row whose count cannot be read is left out and its problem (naming the upgrade and
+    /// the text) handed to `unreadable`, so that one damaged row does not cost the others.
+    ShopElements GetShopElements(const std::function<void(const std::string& problem)>& unreadable);
     std::vector<std::string> GetSkinsPacks();
     SkinsByShoe GetSkins();
     /// Rows whose property or value is not a plain value (NULL, a blob) are left out: no key or

@@ -74,6 +74,21 @@ SQLConnection::ShopElements SQLConnection::GetShopElements() {
     return elements;
 }
 
+SQLConnection::ShopElements
+SQLConnection::GetShopElements(const std::function<void(const std::string& problem)>& unreadable) {
+    ShopElements elements;
+    ForEachRow(Connection(), "SELECT * FROM `shop` WHERE 1", [&](const Statement& row) {
+        std::string name = row.ColumnText(0);
+        try {
+            const std::int32_t count = ParseCount(row.ColumnText(1), name);
+            elements[std::move(name)] = count;
+        } catch (const std::logic_error& error) { // invalid_argument and out_of_range: this row only
+            unreadable(error.what());
+        }
+    });
+    return elements;
+}
+
 std::vector<std::string> SQLConnection::GetSkinsPacks() {
     std::vector<std::string> packs;
     ForEachRow(Connection(), "SELECT * FROM `skins_packs` WHERE 1",
