@@ -21,8 +21,10 @@ void Canvas::windowSize(PixelSize window) {
 }
 
 int Canvas::PixelsFor(float canvasUnits) {
+    // In reference pixels, whatever the window: the draw list (and so every screenshot) is the same at any
+    // window size, and the window's backend rasterises at this size times its own scale.
     // A hair is forgiven, so 100.0001 units stay 100 pixels.
-    return std::max(1, static_cast<int>(std::ceil(canvasUnits * scaling().scale - 0.01f)));
+    return std::max(1, static_cast<int>(std::ceil(canvasUnits - 0.01f)));
 }
 
 Canvas* Canvas::Of(const GameObject& object) {

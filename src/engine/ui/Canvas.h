@@ -16,7 +16,8 @@ public:
     static void windowSize(PixelSize window);
     /// Window pixels per canvas unit.
     [[nodiscard]] static float scaleFactor() { return scaling().scale; }
-    /// Whole window pixels covering a length in canvas units (at least 1): the raster size of a picture.
+    /// Whole reference pixels covering a length in canvas units (at least 1): the raster size of a picture in
+    /// a texture key. Backends scale it by their window's scale, so pictures stay sharp in any window.
     [[nodiscard]] static int PixelsFor(float canvasUnits);
 
     /// The canvas that holds this object: the nearest Canvas at or above it; null outside any canvas.

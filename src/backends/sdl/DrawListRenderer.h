@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "backends/sdl/AxisAlignedQuad.h"
+#include "backends/sdl/LruCache.h"
+#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/TextTextureCache.h"
+#include "engine/backend/DrawList.h"
+#include "engine/backend/TextureKey.h"
+#include "engine/core/Rect.h"
+#include "engine/ui/CanvasScaling.h"
+
+namespace Quorlan::Tapstride::Backends::Sdl {
+
+class FontLibrary;
+class SpriteSurfaceCache;
+
+/// Draws DrawLists on one SDL_Renderer: the window's, or the software one of screenshots.
+///
+/// Canvas units are mapped to the target's pixels by the UI's canvas scaling (which flips y); the
+/// bars around the canvas are black. Textures and rasterised text belong to the renderer, so each
+/// DrawListRenderer keeps its own, made from surfaces and fonts shared by every renderer.
+/// A sprite that cannot be loaded is drawn magenta, so it shows on screen and in screenshots.
+class DrawListRenderer {
+public:
+    static constexpr SDL_Color PlaceholderColor{255, 0, 255, 255};
+    /// Sprite textures kept per renderer, in bytes of pixels.
+    static constexpr std::size_t TextureByteBudget = 256u << 20;
+
+    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts);
+
+    /// Clears the target and draws the list over it; the caller presents or reads the pixels.
+    void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport);
+
+    [[nodiscard]] const TextTextureCache& texts() const { return textCache; }
+    [[nodiscard]] SDL_Renderer& renderer() const { return *target; }
+
+private:
+    SDL_Texture* TextureFor(const Engine::TextureKey& key);
+    void DrawGeometry(const Engine::Geometry& geometry, const Engine::CanvasScaling& viewport);
+    void DrawText(const Engine::TextLine& line, const Engine::CanvasScaling& viewport);
+    /// Applies the clip; false when it leaves nothing visible (SDL treats an empty clip as none).
+    bool ApplyClip(const std::optional<Engine::Rect>& clip, const Engine::CanvasScaling& viewport);
+    /// Draws the triangles as rectangle blits when every pair of them is an upright rectangle; false
+    /// (nothing drawn) otherwise.
+    bool DrawAsBlits(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
+    /// `uv` in texture fractions from the top-left; a null texture fills with the colour.
+    void Blit(SDL_Texture* texture, const SDL_FRect& window, const SDL_FRect& uv, SDL_Color color, int textureWidth,
+              int textureHeight);
+    /// A textured rectangle given by its canvas top-left corner and its canvas-space edge vectors.
+    void DrawQuad(SDL_Texture* texture, Engine::Vector2 topLeft, Engine::Vector2 across, Engine::Vector2 down,
+                  SDL_Color color, const Engine::CanvasScaling& viewport);
+
+    SDL_Renderer* target;
+    SpriteSurfaceCache* sprites;
+    TextTextureCache textCache;
+    LruCache<Engine::TextureKey, TexturePtr, Engine::TextureKeyHash> textures;
+    std::vector<SDL_Vertex> vertices; // reused every command, so steady frames do not allocate
+    std::vector<AxisAlignedQuad> quads;
+    // SDL's software renderer fills triangles pixel by pixel but blits rectangles fast, so there
+    // upright rectangles are drawn as blits; GPUs draw triangles as they come, at sub-pixel positions.
+    bool blitRectangles = false;
+    bool reportedBadGeometry = false;
+};
+
+} // namespace Quorlan::Tapstride::Backends::Sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "backends/IBackend.h"
+#include "backends/sdl/RenderResources.h"
+#include "backends/sdl/SdlInputSource.h"
+#include "backends/sdl/SdlTextRasterizer.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/SdlWindowRenderer.h"
+#include "backends/sdl/SpriteAlphaSampler.h"
+
+namespace Quorlan::Tapstride::Backends::Sdl {
+
+/// The desktop game: an SDL window with its renderer, mouse, touch, keyboard and window events,
+/// SDL_ttf text metrics and SDL_mixer sound.
+///
+/// While it lives, the engine's audio output plays through SDL_mixer (or stays silent, with one
+/// warning, when there is no sound device; the silent device is put back before SDL shuts down),
+/// and images' alpha hit tests read its sprite rasters.
+class SdlBackend final : public IBackend {
+public:
+    /// `assetsFolder` empty: the engine's assets folder. Throws std::runtime_error when no window
+    /// can be opened (no display); the app then reports it or runs headless.
+    explicit SdlBackend(const std::filesystem::path& assetsFolder = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    [[nodiscard]] Engine::IInputSource& inputSource() override { return input; }
+    [[nodiscard]] SdlWindowRenderer& renderer() override { return windowRenderer; }
+    [[nodiscard]] const Engine::ITextRasterizer& textRasterizer() const override { return text; }
+    /// Real time since the previous frame, at most a third of a second (a stalled window must not
+    /// fast-forward the game). Without vsync, or while minimised, waits to keep to 60 frames a second.
+    double BeginFrame() override;
+
+    [[nodiscard]] SdlWindow& window() { return gameWindow; }
+
+    /// The longest frame reported; longer stalls are cut to this.
+    static constexpr double MaxFrameSeconds = 1.0 / 3.0;
+
+private:
+    RenderResources resources;
+    SdlWindow gameWindow;
+    SdlWindowRenderer windowRenderer;
+    SdlInputSource input;
+    SdlTextRasterizer text;
+    SpriteAlphaSampler alphaSampler;
+    std::uint64_t lastFrameCounter = 0;
+};
+
+} // namespace Quorlan::Tapstride::Backends::Sdl

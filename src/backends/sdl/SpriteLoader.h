@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "backends/sdl/SdlHandles.h"
+
+namespace Quorlan::Tapstride::Backends::Sdl {
+
+/// True for vector sprites (.svg, any case): the only kind whose raster size is ours to choose.
+bool IsVectorSprite(const std::filesystem::path& file);
+
+/// Decodes one sprite file into an RGBA32 surface.
+///
+/// SVGs are rasterised at width x height (stretched to that rect; 0 x 0 means the size the file
+/// declares); PNGs are decoded at their own size, whatever size is asked. RGBA32 everywhere so
+/// that alpha can be sampled the same way for every sprite. Throws std::runtime_error with the
+/// reason when the file is missing or cannot be decoded.
+SurfacePtr LoadSpriteSurface(const std::filesystem::path& file, int width, int height);
+
+} // namespace Quorlan::Tapstride::Backends::Sdl
