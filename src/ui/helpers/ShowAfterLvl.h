@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/ConVarValue.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Quorlan::Tapstride::Config {
+class ConVarInteger;
+}
+
+namespace Quorlan::Tapstride::Helpers::UI {
+
+/// Keeps its element hidden until the player reaches Level ("player_lvl"), then shows it for good and
+/// removes itself. An element already unlocked when this is created is left as it is.
+class ShowAfterLvl final : public Engine::ComponentOf<ShowAfterLvl> {
+public:
+    ShowAfterLvl() = default;
+    explicit ShowAfterLvl(std::int32_t level) : Level(level) {}
+    /// A copy starts unsubscribed; its own Awake decides for its own element.
+    ShowAfterLvl(const ShowAfterLvl& other) : ComponentOf(other), Level(other.Level) {}
+
+    /// The level from which the element is shown (editor field).
+    std::int32_t Level = 1;
+
+    /// The ConVar "player_lvl", shared by every instance.
+    static Config::ConVarInteger* PlayerLvl;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnLevelChanged(const Config::Value& newValue);
+
+    Engine::Subscription levelChanged;
+};
+
+} // namespace Quorlan::Tapstride::Helpers::UI
