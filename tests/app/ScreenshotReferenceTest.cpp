@@ -50,6 +50,10 @@ TEST(ScreenshotReference, WidgetGalleryMatchesTheReviewedImage) {
 }
 
 TEST(ScreenshotReference, TheWindowedGameSavesTheSamePicture) {
+    // The window is drawn by SDL's software renderer: the offscreen driver's OpenGL stack (Mesa through EGL)
+    // leaks inside the driver, which the sanitizer build would report. Screenshots take the software path anyway.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     std::unique_ptr<HeadlessGame> windowed;
     try {
         windowed = std::make_unique<HeadlessGame>(BuildWidgetGalleryScene, nullptr, TestData / "app", true);
