@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "accessories/AccessoriesManagement.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -17,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/clock/FakeClock.h"
 #include "shop/UpgradeManagement.h"
+#include "skins/SkinManagement.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -31,6 +33,9 @@ std::filesystem::path MakeTemporaryFolder() {
 
 /// Everything process-wide that a test may have built, so that the next one starts from nothing.
 void ForgetGameState() {
+    // The collections hold sprites from the assets folder, so they go before it can change.
+    Skins::SkinManagement::ResetInstance();
+    Accessories::AccessoriesManagement::ResetInstance();
     Tokens::TokensManagement::ResetInstance();
     Shop::UpgradeManagement::ResetInstance();
     SQL::SQLConnection::ResetInstance();
