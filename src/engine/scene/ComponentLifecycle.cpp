@@ -63,11 +63,40 @@ void ComponentLifecycle::Sync(Component& component) {
     if (!object.hierarchyActive) StopRoutines(component);
 }
 
+namespace {
+
+/// Scratch lists for SyncTree, one per nesting level (a callback may activate other objects and so re-enter),
+/// kept between calls so that showing a pooled object again allocates nothing once warm.
+class SyncBuffers {
+public:
+    std::vector<Component*> Take() {
+        if (spare.empty()) return {};
+        std::vector<Component*> buffer = std::move(spare.back());
+        spare.pop_back();
+        buffer.clear();
+        return buffer;
+    }
+    void Give(std::vector<Component*>&& buffer) { spare.push_back(std::move(buffer)); }
+
+private:
+    std::vector<std::vector<Component*>> spare;
+};
+
+SyncBuffers& Buffers() {
+    static SyncBuffers buffers;
+    return buffers;
+}
+
+} // namespace
+
 void ComponentLifecycle::SyncTree(GameObject& root) {
     // The set is fixed before any callback runs; each callback's own changes sync themselves.
-    std::vector<Component*> components;
-    RefreshActivity(root, components);
-    for (Component* component : components)
+    struct Lease {
+        std::vector<Component*> list = Buffers().Take();
+        ~Lease() { Buffers().Give(std::move(list)); }
+    } lease;
+    RefreshActivity(root, lease.list);
+    for (Component* component : lease.list)
         Sync(*component);
 }
 

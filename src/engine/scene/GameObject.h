@@ -126,6 +126,8 @@ public:
     /// The first enabled T on an active object of a loaded scene; null when there is none.
     template <class T> [[nodiscard]] static T* FindObjectOfType();
     template <class T> [[nodiscard]] static std::vector<T*> FindObjectsOfType();
+    /// Appends to `out` (cleared first), so per-frame callers can reuse a buffer.
+    template <class T> static void FindObjectsOfType(std::vector<T*>& out);
 
 private:
     friend class Scene;
@@ -266,14 +268,19 @@ template <class T> T* GameObject::FindObjectOfType() {
     return found;
 }
 
-template <class T> std::vector<T*> GameObject::FindObjectsOfType() {
-    std::vector<T*> found;
+template <class T> void GameObject::FindObjectsOfType(std::vector<T*>& out) {
+    out.clear();
     VisitLoadedScenes([&](GameObject& object) {
         if (!object.activeInHierarchy()) return false;
         for (const auto& component : object.components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && component->enabled()) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()); match && component->enabled()) out.push_back(match);
         return true;
     });
+}
+
+template <class T> std::vector<T*> GameObject::FindObjectsOfType() {
+    std::vector<T*> found;
+    FindObjectsOfType(found);
     return found;
 }
 

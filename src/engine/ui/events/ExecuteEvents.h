@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <vector>
 
@@ -32,14 +33,26 @@ template <class Handler> [[nodiscard]] GameObject* GetEventHandler(GameObject* s
 /// Returns whether any handler was found.
 template <class Handler, class Call> bool Execute(GameObject* object, Call call) {
     if (!object) return false;
-    // Collected first: a handler may add components to its object.
-    std::vector<Handler*> handlers;
+    // Collected first: a handler may add components to its object. An object has only a few handlers, so
+    // they are kept on the stack and delivering a tap allocates nothing.
+    constexpr std::size_t InlineCount = 8;
+    std::array<Handler*, InlineCount> inlineHandlers{};
+    std::vector<Handler*> moreHandlers;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < object->componentCount(); ++i) {
         Component& component = object->GetComponentAt(i);
         if (!component.isActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(&component)) handlers.push_back(handler);
+        auto* handler = dynamic_cast<Handler*>(&component);
+        if (!handler) continue;
+        if (count < InlineCount) {
+            inlineHandlers[count] = handler;
+        } else {
+            moreHandlers.push_back(handler);
+        }
+        ++count;
     }
-    for (Handler* handler : handlers) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Handler* handler = i < InlineCount ? inlineHandlers[i] : moreHandlers[i - InlineCount];
         try {
             call(*handler);
         } catch (const std::exception& error) {
@@ -48,7 +61,7 @@ template <class Handler, class Call> bool Execute(GameObject* object, Call call)
             Log::Error("unknown error in a pointer event handler");
         }
     }
-    return !handlers.empty();
+    return count > 0;
 }
 
 /// Executes on the nearest handler at or above `start`; returns the object that handled it, or null.

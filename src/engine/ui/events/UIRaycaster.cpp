@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipper.h"
 #include "engine/ui/Graphic.h"
@@ -11,12 +12,16 @@ namespace Quorlan::Tapstride::Engine::UIRaycaster {
 
 void RaycastAll(Vector2 canvasPoint, std::vector<Graphic*>& hits) {
     hits.clear();
-    // Scene order, depth-first, siblings in order: the order things are drawn in.
-    for (Graphic* graphic : GameObject::FindObjectsOfType<Graphic>()) {
+    // Scene order, depth-first, siblings in order: the order things are drawn in. The list is kept between
+    // raycasts (nothing here calls back into game code), so a tap allocates nothing once warm.
+    static std::vector<Graphic*> graphics;
+    GameObject::FindObjectsOfType(graphics);
+    for (Graphic* graphic : graphics) {
         if (!graphic->raycastTarget()) continue;
         const GameObject& object = graphic->gameObject();
         if (!object.rectTransform().ContainsWorldPoint(canvasPoint)) continue;
         if (!CanvasGroup::AllowsRaycasts(object) || !Clipper::AllowsPoint(object, canvasPoint)) continue;
+        if (Canvas::IsHidden(object)) continue;
         if (!graphic->IsRaycastLocationValid(canvasPoint)) continue;
         hits.push_back(graphic);
     }
@@ -24,7 +29,7 @@ void RaycastAll(Vector2 canvasPoint, std::vector<Graphic*>& hits) {
 }
 
 GameObject* RaycastTop(Vector2 canvasPoint) {
-    std::vector<Graphic*> hits;
+    static std::vector<Graphic*> hits;
     RaycastAll(canvasPoint, hits);
     return hits.empty() ? nullptr : &hits.front()->gameObject();
 }
