@@ -17,6 +17,7 @@
 #include "engine/scene/IEngineSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 
 namespace Quorlan::Tapstride::Engine {
 
@@ -141,7 +142,7 @@ void EngineLoop::RunFixedSteps() {
 }
 
 void EngineLoop::RenderObject(GameObject& object) {
-    if (!object.hierarchyActive) return;
+    if (!object.hierarchyActive || Canvas::IsDisabledOn(object)) return;
     // By index: a Render that adds components or children must not invalidate the walk.
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         Component& component = *object.components[i];

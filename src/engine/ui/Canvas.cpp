@@ -33,6 +33,21 @@ Canvas* Canvas::Of(const GameObject& object) {
     return nullptr;
 }
 
+bool Canvas::IsDisabledOn(const GameObject& object) {
+    // Only disabled components are cast: the common case, every component enabled, costs one flag read each.
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.GetComponentAt(i);
+        if (!component.enabled() && dynamic_cast<const Canvas*>(&component) != nullptr) return true;
+    }
+    return false;
+}
+
+bool Canvas::IsHidden(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent())
+        if (IsDisabledOn(*at)) return true;
+    return false;
+}
+
 void Canvas::Awake() {
     // The outermost canvas is as big as what holds it (the screen); a canvas nested in another keeps
     // the rect it was given.

@@ -22,6 +22,11 @@ public:
 
     /// The canvas that holds this object: the nearest Canvas at or above it; null outside any canvas.
     [[nodiscard]] static Canvas* Of(const GameObject& object);
+    /// True when a disabled Canvas sits on this very object: its whole tree is then neither drawn nor hit
+    /// by pointers, while its components go on updating (a scene can be prepared out of sight).
+    [[nodiscard]] static bool IsDisabledOn(const GameObject& object);
+    /// True when a disabled Canvas sits on the object or on one of its ancestors.
+    [[nodiscard]] static bool IsHidden(const GameObject& object);
 
 protected:
     void Awake() override;

@@ -1,6 +1,8 @@
 #include "UIFixture.h"
 
 #include "engine/res/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/UIRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
@@ -68,6 +70,22 @@ TEST_F(RenderTest, CanvasGroupAlphaMultipliesEverythingBelowIt) {
     EXPECT_EQ(geometry[1]->geometry.vertices[0].color.a, 51); // 0.8 x 0.5 x 0.5
     EXPECT_EQ(geometry[2]->geometry.vertices[0].color.a, 255);
     (void)outside;
+}
+
+TEST_F(RenderTest, DisabledCanvasHidesItsTreeFromDrawingAndPointersUntilEnabled) {
+    GameObject& screen = Element("Screen", {0, 0, 200, 200});
+    Canvas& screenCanvas = screen.AddComponent<Canvas>();
+    Panel("Inside", {0, 0, 100, 100}, &screen);
+    Panel("Outside", {300, 0, 50, 50});
+    screenCanvas.enabled(false);
+    Frame();
+    ASSERT_EQ(Commands(DrawCommand::Kind::Geometry).size(), 1u);
+    EXPECT_EQ(UIRaycaster::RaycastTop({50, 50}), nullptr);
+    screenCanvas.enabled(true);
+    Frame();
+    EXPECT_EQ(Commands(DrawCommand::Kind::Geometry).size(), 2u);
+    ASSERT_NE(UIRaycaster::RaycastTop({50, 50}), nullptr);
+    EXPECT_EQ(UIRaycaster::RaycastTop({50, 50})->name(), "Inside");
 }
 
 TEST_F(RenderTest, MasksClipTheirSubtreeAndCanHideTheirOwnGraphic) {
