@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Quorlan::Tapstride::Engine {
+class Button;
+class Image;
+struct Sprite;
+} // namespace Quorlan::Tapstride::Engine
+
+namespace Quorlan::Tapstride::Shop {
+
+/// Shows a button's picture for its state: Normal while it can be used, Disabled while not. The colour
+/// tint alone would turn an orange button brown; the style asks for grey.
+class ButtonSpriteSwap final : public Engine::ComponentOf<ButtonSpriteSwap> {
+public:
+    // Editor fields; resources and widgets of the same object, not owned.
+    const Engine::Sprite* Normal = nullptr;
+    const Engine::Sprite* Disabled = nullptr;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Apply();
+
+    Engine::Button* button = nullptr;
+    Engine::Image* image = nullptr;
+};
+
+} // namespace Quorlan::Tapstride::Shop

@@ -1,0 +1,142 @@
+#include "tokens/screen/ResearchPopup.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ads/AdsManagement.h"
+#include "ads/IAdsManagement.h"
+#include "config/Timestamp.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/ItemType.h"
+#include "player/PlayerAccount.h"
+#include "shop/UpgradeManagement.h"
+#include "shop/screen/TemplateParts.h"
+#include "tokens/TokensManagement.h"
+#include "tokens/screen/TokenSubobject.h"
+
+namespace Quorlan::Tapstride::Tokens {
+
+namespace {
+
+std::string HoursMinutesSeconds(std::int32_t seconds) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%dh %02dm %02ds", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+/// The research the manager watches for completion. Right after a start the manager has not picked it
+/// up yet (that happens in its next per-frame check); asking it now means a skip always lands on it.
+TokensManagement::Token* WatchedResearch() {
+    TokensManagement& research = TokensManagement::Instance();
+    if (!research.ActualUpgraded()) research.CheckUpgrades();
+    return research.ActualUpgraded();
+}
+
+} // namespace
+
+ResearchPopup::ResearchPopup(Engine::GameObject& screen) {
+    Engine::GameObject& body = Shop::TemplateParts::Child(screen, 1, "panel");
+    Overlay = &Shop::TemplateParts::Child(body, 2, "Overlay");
+    Parent = &Shop::TemplateParts::Child(body, 3, "Parent");
+    Engine::GameObject& panel = Shop::TemplateParts::Child(*Parent, 0, "popup panel");
+    Title = &Shop::TemplateParts::Widget<Engine::Text>(panel, 0, "Title");
+    Engine::GameObject& progress = Shop::TemplateParts::Child(panel, 1, "progress");
+    Fillbar = &Shop::TemplateParts::Widget<Engine::Image>(progress, 3, "Fillbar");
+    MissingTime = &Shop::TemplateParts::Widget<Engine::Text>(progress, 4, "MissingTime");
+    LeftToken = &Shop::TemplateParts::Widget<Engine::Image>(panel, 2, "LeftToken");
+    RightToken = &Shop::TemplateParts::Widget<Engine::Image>(panel, 3, "RightToken");
+    AdSkip = &Shop::TemplateParts::Widget<Engine::Button>(panel, 4, "AdSkip");
+    TimeAdCount = &Shop::TemplateParts::Widget<Engine::Text>(AdSkip->gameObject(), 0, "TimeAdCount");
+    GoldSkip = &Shop::TemplateParts::Widget<Engine::Button>(panel, 5, "GoldSkip");
+    GoldCount = &Shop::TemplateParts::Widget<Engine::Text>(GoldSkip->gameObject(), 0, "GoldCount");
+
+    Hide();
+    AdSkip->onClick.AddListener([this] { SkipAD(); });
+    GoldSkip->onClick.AddListener([this] { SkipGold(); });
+}
+
+ResearchPopup::~ResearchPopup() = default;
+
+void ResearchPopup::Show(std::int32_t TimeEnd, const Engine::Sprite* Left, const Engine::Sprite* Right,
+                         std::string_view name) {
+    timestampEnd = TimeEnd;
+    Parent->SetActive(true);
+    Overlay->SetActive(true);
+    LeftToken->sprite(Left);
+    RightToken->sprite(Right);
+    Title->text(Shop::UpgradeManagement::Instance().GetFullname(name) + " Research...");
+    fulltime = TokensManagement::Instance().GetFullUpdateTime(name);
+    Refresh();
+}
+
+void ResearchPopup::Hide() {
+    Parent->SetActive(false);
+    Overlay->SetActive(false);
+}
+
+bool ResearchPopup::IsShown() const {
+    return Parent->activeSelf();
+}
+
+void ResearchPopup::Refresh() {
+    if (!IsShown()) return;
+    const std::int32_t remaining = timestampEnd - Config::Timestamp::time();
+    if (remaining < 0) {
+        TokensManagement::Instance().SkipToken();
+        Engine::Log::Error("Problem with time: fixed");
+        Hide();
+        return;
+    }
+    MissingTime->text(HoursMinutesSeconds(remaining));
+    Fillbar->fillAmount(fulltime > 0 ? 1 - static_cast<float>(remaining) / static_cast<float>(fulltime) : 1);
+
+    TimeAdCount->text("-" + TokenSubobject::FormatDuration(remaining / 2));
+    AdSkip->interactable(Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
+
+    const std::int32_t price = GetGold();
+    GoldCount->text(price == 0 ? std::string("Free") : std::to_string(price));
+    const Player::PlayerAccount* account = Player::PlayerAccount::Instance();
+    GoldSkip->interactable(account && account->Gold() >= static_cast<float>(price));
+}
+
+std::int32_t ResearchPopup::GoldForMinutes(std::int32_t minutes) {
+    if (minutes <= 0) return 0;
+    const float m = static_cast<float>(minutes);
+    const float price = 4 * m / (std::log10(m) + 1);
+    return static_cast<std::int32_t>(std::nearbyint(price));
+}
+
+std::int32_t ResearchPopup::GetGold() const {
+    return GoldForMinutes((timestampEnd - Config::Timestamp::time()) / 60);
+}
+
+void ResearchPopup::SkipGold() {
+    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
+    if (!account) return;
+    const std::int32_t price = GetGold();
+    if (!(account->Gold() >= static_cast<float>(price))) return;
+    // Gold is only taken for a research the manager will complete.
+    if (!WatchedResearch()) return;
+    if (price > 0) account->SubstractGold(static_cast<float>(price), Player::ItemType::Other, "SkipToken");
+    TokensManagement::Instance().SkipToken();
+}
+
+void ResearchPopup::SkipAD() {
+    Ads::IAdsManagement& ads = Ads::AdsManagement::Instance();
+    if (ads.IsAvailableRewardAd(true)) ads.ShowRewardAd(this, "SkipToken Time", true);
+}
+
+void ResearchPopup::OnAdWatched() {
+    const std::int32_t now = Config::Timestamp::time();
+    const std::int32_t half = (timestampEnd - now) / 2;
+    if (WatchedResearch()) TokensManagement::Instance().SkipToken(now + half);
+    timestampEnd = now + half;
+    Refresh();
+}
+
+void ResearchPopup::OnAdClosed() {}
+
+} // namespace Quorlan::Tapstride::Tokens
