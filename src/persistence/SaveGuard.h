@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace Quorlan::Tapstride::Save {
+
+class SaveGuardNotifications;
+
+/// Writes the whole game state back to the database: every 30 seconds, whenever the app is paused,
+/// resumed, gains or loses focus, and on request. It lives in the main scene.
+///
+/// One save is one transaction over every table (settings, accessories, skins, shop, research), so the
+/// file holds either the previous complete save or the new one, whenever the process dies. Before it
+/// writes, it replaces "data.sqlite.bak" with a copy of the database as the previous save left it (see
+/// SaveGuardBackup); the database layer restores that copy when the main file has gone missing.
+///
+/// A save that fails writes one error line to the log, changes nothing on disk, and leaves the next save
+/// (autosave or lifecycle) to try again.
+///
+/// When created it starts the app-events service (its completion reports the app active and logs
+/// "game_start"), and on losing focus it asks the reminder scheduler on its object to schedule the
+/// reminders. It saves nothing when destroyed: pause and focus loss come first. Main thread only.
+class SaveGuard final : public Engine::ComponentOf<SaveGuard> {
+public:
+    /// Seconds between autosaves, counted in real time so that a stopped time scale does not stop them.
+    static constexpr float AutosaveSeconds = 30;
+    /// The app event logged once the app-events service has started.
+    static constexpr std::string_view GameStartEvent = "game_start";
+
+    /// The guard of the loaded scene: set when it is created, cleared when it goes.
+    [[nodiscard]] static SaveGuard* Instance();
+
+    /// The database file, from SQLConnection, and its backup beside it (".bak" appended).
+    std::filesystem::path DatabasePath;
+    std::filesystem::path DatabaseBackupPath;
+    /// The reminder scheduler on the same object, or null when it has none.
+    SaveGuardNotifications* inactiveNotifications = nullptr;
+
+    /// One complete save: the backup of the previous save, "offline_income" stamped with the current time
+    /// once the daily reward has been dealt with in this run ("dailyreward_taken"), then the settings,
+    /// accessories, skins, shop upgrades and research tokens in one transaction. True when it reached the
+    /// disk; false after logging why it did not.
+    bool SaveGame();
+    /// The same, for controls that want the state on disk at once.
+    bool ForceSaveGame();
+    /// The part of a save after the backup: "offline_income" stamped as above, then every table in one
+    /// transaction, committed. Raises on the first failing step; nothing is kept then.
+    static void WriteTables();
+    /// Asks the reminder scheduler to schedule the inactivity reminders; nothing without one.
+    void MakeNotifications();
+
+    /// Paused: save. Resumed: save, and report the app active to the app-events service (starting it
+    /// first when it is not started yet).
+    void OnApplicationPause(bool paused) override;
+    /// Gained: reopen the database connection and save. Lost: save, close the connection, schedule the
+    /// reminders.
+    void OnApplicationFocus(bool focused) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    /// Saves every AutosaveSeconds for as long as the guard's object is active.
+    Engine::Routine AutoSave();
+    /// Takes the paths from the process's database; raises when it cannot be opened.
+    void TakeDatabasePaths();
+    /// The save itself, backup and tables; raises on the first failing step.
+    void WriteSave();
+};
+
+} // namespace Quorlan::Tapstride::Save

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "config/ConVar.h"
+#include "config/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "persistence/InitScript.h"
+#include "persistence/SaveGuard.h"
+#include "persistence/SaveGuardBackup.h"
+#include "persistence/SaveGuardNotifications.h"
+#include "platform/analytics/FakeAppEvents.h"
+#include "save/SaveFixture.h"
+#include "skins/PlayerController.h"
+
+namespace Quorlan::Tapstride::Testing {
+namespace {
+
+using Save::SaveGuard;
+
+/// Stands in for the reminder scheduler that shares the guard's object.
+class CountingReminders final : public Engine::ComponentOf<CountingReminders>, public Save::SaveGuardNotifications {
+public:
+    void SetupNotifications() override { ++scheduled; }
+    int scheduled = 0;
+};
+
+class SaveGuardTest : public SaveFixture {
+protected:
+    SaveGuardTest() {
+        Save::InitScript::OnBeforeSceneLoadRuntimeMethod();
+        // The main sneaker's look: it registers the accessories and skins, which every save writes.
+        Create("Player").AddComponent<Player::PlayerController>();
+    }
+
+    SaveGuard& MakeGuard(bool withReminders = false) {
+        Engine::GameObject& object = Create("SaveGuard");
+        object.SetActive(false);
+        if (withReminders) reminders = &object.AddComponent<CountingReminders>();
+        guard = &object.AddComponent<SaveGuard>();
+        object.SetActive(true);
+        return *guard;
+    }
+
+    void Cash(float value) { settings.setValue("player_cash", value); }
+    [[nodiscard]] std::optional<std::string> SavedCash() const { return StoredSetting(MainFile(), "player_cash"); }
+    [[nodiscard]] std::optional<std::string> BackedUpCash() const { return StoredSetting(BackupFile(), "player_cash"); }
+
+    Config::Settings& settings = Config::Settings::Instance();
+    SaveGuard* guard = nullptr;
+    CountingReminders* reminders = nullptr;
+    Engine::LogCapture log;
+};
+
+TEST_F(SaveGuardTest, TheFirstSaveWritesEverySaveableSettingWithTheLaunchCounted) {
+    ASSERT_TRUE(MakeGuard().SaveGame());
+    EXPECT_EQ(SaveGuard::Instance(), guard);
+    for (const Config::ConVar* conVar : settings.ConVars()) {
+        const auto stored = StoredSetting(MainFile(), conVar->getName());
+        if (conVar->CanBeSaved()) {
+            EXPECT_EQ(stored, conVar->StoredText()) << conVar->getName();
+        } else {
+            EXPECT_FALSE(stored) << conVar->getName();
+        }
+    }
+    EXPECT_EQ(StoredSetting(MainFile(), "open_app_count"), "1");
+    EXPECT_TRUE(StoredSetting(MainFile(), "first_open"));
+}
+
+TEST_F(SaveGuardTest, LosingFocusSavesClosesTheDatabaseAndSchedulesRemindersAndRegainingItSavesAgain) {
+    MakeGuard(true);
+    Cash(250);
+    SendAppEvent(Engine::AppEvent::FocusLost);
+    EXPECT_EQ(SavedCash(), "250");
+    EXPECT_FALSE(SQL::SQLConnection::Instance().IsOpen());
+    EXPECT_EQ(reminders->scheduled, 1);
+
+    Cash(300);
+    SendAppEvent(Engine::AppEvent::FocusGained);
+    EXPECT_TRUE(SQL::SQLConnection::Instance().IsOpen());
+    EXPECT_EQ(SavedCash(), "300");
+    EXPECT_EQ(reminders->scheduled, 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SaveGuardTest, PauseAndResumeSaveAndResumingReportsTheAppActive) {
+    MakeGuard();
+    const auto& events = Fakes().AppEvents->Events();
+    ASSERT_EQ(events.size(), 3u); // started when the guard was made
+    EXPECT_EQ(events[0]["kind"], "initialize");
+    EXPECT_EQ(events[1]["kind"], "activate");
+    EXPECT_EQ(events[2]["name"], SaveGuard::GameStartEvent);
+
+    Cash(10);
+    SendAppEvent(Engine::AppEvent::Paused);
+    EXPECT_EQ(SavedCash(), "10");
+    EXPECT_EQ(events.size(), 3u);
+    Cash(20);
+    SendAppEvent(Engine::AppEvent::Resumed);
+    EXPECT_EQ(SavedCash(), "20");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3]["kind"], "activate");
+}
+
+TEST_F(SaveGuardTest, AutosaveRunsEveryThirtySecondsEvenWithTimeStopped) {
+    MakeGuard();
+    Engine::Time::timeScale(0);
+    Cash(42);
+    Frames(29, 1.0);
+    EXPECT_FALSE(SavedCash());
+    Frame(1.0);
+    EXPECT_EQ(SavedCash(), "42");
+    Cash(43);
+    Frames(30, 1.0);
+    EXPECT_EQ(SavedCash(), "43");
+}
+
+TEST_F(SaveGuardTest, TheBackupHoldsTheStateOfThePreviousSave) {
+    MakeGuard();
+    Cash(100);
+    ASSERT_TRUE(guard->SaveGame());
+    EXPECT_FALSE(BackedUpCash()); // taken before the first save wrote anything
+    Cash(200);
+    ASSERT_TRUE(guard->SaveGame());
+    EXPECT_EQ(BackedUpCash(), "100");
+    EXPECT_EQ(SavedCash(), "200");
+    EXPECT_FALSE(std::filesystem::exists(Save::SaveGuardBackup::PartialPath(BackupFile())));
+
+    // Without the main file, the next launch starts from the second-to-last save.
+    SQL::SQLConnection::Instance().CloseConnection();
+    std::filesystem::remove(MainFile());
+    Save::InitScript::OnBeforeSceneLoadRuntimeMethod();
+    EXPECT_FLOAT_EQ(settings.getFloat("player_cash"), 100);
+}
+
+TEST_F(SaveGuardTest, ACopyLeftHalfWayByAnEarlierAttemptIsReplacedBySoundOne) {
+    MakeGuard();
+    std::ofstream(Save::SaveGuardBackup::PartialPath(BackupFile()), std::ios::binary) << "half a page";
+    Cash(5);
+    ASSERT_TRUE(guard->SaveGame());
+    Cash(6);
+    ASSERT_TRUE(guard->SaveGame());
+    SQL::Database backup(BackupFile(), SQL::Database::OpenMode::ReadOnly);
+    EXPECT_EQ(backup.QueryText("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(BackedUpCash(), "5");
+    EXPECT_FALSE(std::filesystem::exists(Save::SaveGuardBackup::PartialPath(BackupFile())));
+}
+
+TEST_F(SaveGuardTest, AFailedSaveIsLoggedOnceWritesNoTableAndAutosaveGoesOn) {
+    MakeGuard();
+    Cash(1);
+    ASSERT_TRUE(guard->SaveGame());
+    // The last table of a save refuses its rows, after the others have been written in the same save.
+    ExecuteSql("CREATE TRIGGER `refuse` BEFORE UPDATE ON `tokens` BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    Cash(2);
+    log.Clear();
+    Frames(30, 1.0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("disk says no"));
+    EXPECT_EQ(SavedCash(), "1"); // the settings of the failed save were not kept either
+
+    ExecuteSql("DROP TRIGGER `refuse`");
+    Frames(30, 1.0);
+    EXPECT_EQ(SavedCash(), "2");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SaveGuardTest, AMissingDatabaseFailsTheSaveBeforeAnythingIsWrittenAndKeepsTheBackup) {
+    MakeGuard();
+    Cash(7);
+    ASSERT_TRUE(guard->SaveGame());
+    ASSERT_TRUE(guard->SaveGame());
+    SQL::SQLConnection::Instance().CloseConnection();
+    std::filesystem::remove(MainFile());
+
+    EXPECT_FALSE(guard->ForceSaveGame());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(std::filesystem::exists(MainFile()));
+    EXPECT_EQ(BackedUpCash(), "7");
+}
+
+TEST_F(SaveGuardTest, OfflineIncomeIsStampedOnlyOnceTheDailyRewardIsSettled) {
+    MakeGuard();
+    const std::int32_t before = settings.getInt("offline_income");
+    AdvanceClock(5000);
+    ASSERT_TRUE(guard->SaveGame());
+    EXPECT_EQ(settings.getInt("offline_income"), before);
+    EXPECT_EQ(StoredSetting(MainFile(), "offline_income"), std::to_string(before));
+
+    settings.setValue("dailyreward_taken", true);
+    ASSERT_TRUE(guard->SaveGame());
+    EXPECT_EQ(settings.getInt("offline_income"), Now());
+    EXPECT_EQ(StoredSetting(MainFile(), "offline_income"), std::to_string(Now()));
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Testing
