@@ -1,12 +1,15 @@
 #include "app/StartupHooks.h"
 
+#include "persistence/InitScript.h"
+
 namespace Quorlan::Tapstride::App {
 
 StartupHooks GameStartupHooks() {
     StartupHooks hooks;
-    // The game's start-up hook (Save::InitScript: settings and save loaded, launch counted, economy
-    // managers made) is set here as beforeFirstSceneLoad, and its after-load companion as
-    // afterFirstSceneLoad, so they run exactly where an engine would run them.
+    // The game's start-up hook (settings and save loaded, launch counted, economy managers made) and its
+    // after-load companion, run exactly where an engine would run them.
+    hooks.beforeFirstSceneLoad = &Save::InitScript::OnBeforeSceneLoadRuntimeMethod;
+    hooks.afterFirstSceneLoad = &Save::InitScript::OnAfterSceneLoadRuntimeMethod;
     return hooks;
 }
 

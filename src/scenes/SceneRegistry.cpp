@@ -1,11 +1,20 @@
 #include "scenes/SceneRegistry.h"
 
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/LoadingSceneBuilder.h"
+#include "scenes/MainSceneBuilder.h"
+
 namespace Quorlan::Tapstride::Scenes {
 
 int RegisterScenes() {
-    // The loading scene (build index 0) and the main scene (1) are registered here, each with its
-    // builder, through Engine::SceneManager::RegisterScene.
-    return 0;
+    Engine::SceneManager::RegisterScene(LoadingSceneBuilder::BuildIndex, std::string(LoadingSceneBuilder::Name),
+                                        &LoadingSceneBuilder::Build);
+    Engine::SceneManager::RegisterScene(MainSceneBuilder::BuildIndex, std::string(MainSceneBuilder::Name),
+                                        MainSceneBuilder::Steps());
+    return 2;
 }
 
 } // namespace Quorlan::Tapstride::Scenes

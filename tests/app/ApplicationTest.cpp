@@ -43,10 +43,12 @@ TEST_F(ApplicationTest, HelpAndVersionPrintAndSucceedWithoutStartingTheGame) {
     EXPECT_FALSE(std::filesystem::exists(options.dataDirectory));
 }
 
-TEST_F(ApplicationTest, AScriptRunsHeadlessOnTheEmptyCanvasAndSucceeds) {
-    EXPECT_EQ(RunScript("frames 3\nexpect active Canvas/Background true\ndump object Canvas\nquit"), ExitCode::Success)
+TEST_F(ApplicationTest, AScriptRunsHeadlessOnTheGameAndSucceeds) {
+    // The game starts on its loading scene.
+    EXPECT_EQ(RunScript("frames 3\nexpect active LoadingCanvas/Picture true\ndump object LoadingCanvas\nquit"),
+              ExitCode::Success)
         << errors.str();
-    EXPECT_NE(output.str().find("child 0: Background"), std::string::npos) << output.str();
+    EXPECT_NE(output.str().find("child 0: Picture"), std::string::npos) << output.str();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "tapstride.log"));
 }
 
@@ -58,8 +60,8 @@ TEST_F(ApplicationTest, ASyntaxErrorFailsBeforeAnythingStarts) {
 }
 
 TEST_F(ApplicationTest, AFailedExpectationFailsTheRunNamingTheLine) {
-    EXPECT_EQ(RunScript("frames 1\nexpect active Canvas/Background false\nframes 1"), ExitCode::Failure);
-    EXPECT_NE(errors.str().find("run.txt:2: expected 'Canvas/Background' to be inactive"), std::string::npos)
+    EXPECT_EQ(RunScript("frames 1\nexpect active LoadingCanvas/Picture false\nframes 1"), ExitCode::Failure);
+    EXPECT_NE(errors.str().find("run.txt:2: expected 'LoadingCanvas/Picture' to be inactive"), std::string::npos)
         << errors.str();
 }
 

@@ -26,7 +26,9 @@ AssetSearch AssetSearch::ForThisProcess() {
     if (!error) {
         search.executableFolder = executable.parent_path();
     }
-    search.builtIn = {TAPSTRIDE_INSTALL_ASSETS, TAPSTRIDE_SOURCE_ASSETS};
+    // An installed executable has already found its own share folder beside bin/; a build-tree executable
+    // comes here, and should run on the assets it was built from rather than on an older installed copy.
+    search.builtIn = {TAPSTRIDE_SOURCE_ASSETS, TAPSTRIDE_INSTALL_ASSETS};
     return search;
 }
 

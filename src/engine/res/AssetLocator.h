@@ -13,7 +13,7 @@ struct AssetSearch {
     std::optional<std::filesystem::path> environment;
     /// The folder holding the running executable (a build tree or an installed bin/).
     std::optional<std::filesystem::path> executableFolder;
-    /// Folders compiled in: the installed share folder and the source tree's assets.
+    /// Folders compiled in: the source tree's assets, then the installed share folder.
     std::vector<std::filesystem::path> builtIn;
 
     /// The search of this process: the environment variable, /proc/self/exe, and the folders the build knows.

@@ -1,0 +1,55 @@
+#include "scenes/MainSceneBuilder.h"
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "scenes/Tuning.h"
+#include "scenes/main/MainSceneParts.h"
+#include "ui/helpers/ErrorCanvas.h"
+#include "ui/helpers/MessageBoxTemplate.h"
+
+namespace Quorlan::Tapstride::Scenes {
+
+namespace {
+
+/// What the steps hand on to one another while one scene is built.
+struct Build {
+    Tuning tuning;
+    Engine::GameObject* canvas = nullptr;
+    Engine::AudioSource* click = nullptr;
+};
+
+} // namespace
+
+std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
+    auto build = std::make_shared<Build>();
+    return {
+        [build](Engine::Scene& scene) {
+            build->tuning = Tuning::Load();
+            Helpers::UI::MessageBoxTemplate::Register();
+            MainScene::RegisterTemplates(build->tuning);
+            build->canvas = &MainScene::BuildCanvas(scene);
+            build->click = &MainScene::BuildAudio(scene, build->tuning);
+        },
+        [build](Engine::Scene&) {
+            MainScene::BuildSneaker(*build->canvas, build->tuning);
+            MainScene::BuildComboBar(*build->canvas, build->tuning, build->click);
+            MainScene::BuildHeader(*build->canvas, build->tuning);
+        },
+        [build](Engine::Scene&) {
+            // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
+            const MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
+            MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
+            build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
+        },
+        [build](Engine::Scene& scene) {
+            MainScene::BuildManagers(scene);
+            Helpers::UI::ErrorCanvas::Create(scene);
+            // A later load of the scene starts from a fresh reading of the tuning.
+            *build = Build{};
+        },
+    };
+}
+
+} // namespace Quorlan::Tapstride::Scenes

@@ -1,0 +1,46 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/Tuning.h"
+#include "scenes/Widgets.h"
+#include "scenes/main/MainSceneParts.h"
+#include "ui/audio/AudioSourceController.h"
+#include "ui/loading/LoadingScreen.h"
+
+namespace Quorlan::Tapstride::Scenes::MainScene {
+
+Engine::GameObject& BuildCanvas(Engine::Scene& scene) {
+    Engine::GameObject& canvas = scene.CreateRoot("CanvasMain");
+    canvas.tag(LoadingScreen::MainCanvasTag);
+    canvas.AddComponent<Engine::Canvas>();
+    Widgets::Picture(Widgets::Fill(canvas, "Background"), "sprites/background");
+    return canvas;
+}
+
+namespace {
+
+Engine::AudioSource& SwitchedSource(Engine::GameObject& parent, std::string name, std::string_view clip, float volume,
+                                    bool music, std::string switchName) {
+    Engine::GameObject& object = parent.AddChild(std::move(name));
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    source.clip(Engine::Resources::LoadAudioClip(clip));
+    source.volume(volume);
+    source.loop(music);
+    source.playOnAwake(music);
+    // Its switch enables it when created, so music that is switched off never starts at all.
+    source.enabled(false);
+    object.AddComponent<Helpers::Audio::AudioSourceController>().ConVarName = std::move(switchName);
+    return source;
+}
+
+} // namespace
+
+Engine::AudioSource& BuildAudio(Engine::Scene& scene, const Tuning& tuning) {
+    Engine::GameObject& audio = scene.CreateRoot("Audio");
+    SwitchedSource(audio, "Music", "sounds/music.wav", tuning.audio.MusicVolume, true, "music_enabled");
+    return SwitchedSource(audio, "Click", "sounds/click.wav", tuning.audio.ClickVolume, false, "sound_enabled");
+}
+
+} // namespace Quorlan::Tapstride::Scenes::MainScene

@@ -1,0 +1,74 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "scenes/Tuning.h"
+#include "scenes/Widgets.h"
+#include "scenes/main/MainSceneParts.h"
+#include "shop/screen/ShopWindowBuilder.h"
+#include "tokens/screen/TokensWindowBuilder.h"
+#include "ui/audio/ClickSound.h"
+#include "ui/navigation/HideToolbar.h"
+#include "ui/navigation/Toolbar.h"
+#include "ui/navigation/UIManager.h"
+
+namespace Quorlan::Tapstride::Scenes::MainScene {
+
+namespace {
+
+/// A window of the stack: modal, so the toolbar goes while it is up, and its close button closes it.
+void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::AudioSource* click) {
+    window.AddComponent<Helpers::UI::HideToolbar>();
+    close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
+    close.onClick.AddListener([] {
+        if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->CloseWindow();
+    });
+}
+
+void OpenButton(Engine::GameObject& toolbar, std::string name, Engine::Vector2 center, std::string_view icon,
+                std::string caption, Engine::GameObject* window, Engine::AudioSource* click) {
+    Engine::GameObject& slot = Widgets::Box(toolbar, std::move(name), center, {96, 88});
+    Engine::GameObject& face = Widgets::Box(slot, "Button", {48, 52}, {64, 64});
+    Widgets::Picture(face, "sprites/ui/toolbar_button", true);
+    Widgets::Picture(Widgets::Box(face, "Icon", {32, 32}, {48, 48}), icon);
+    Engine::Button& button = Widgets::PressButton(face, click);
+    Widgets::Label(Widgets::Box(slot, "Caption", {48, 10}, {96, 20}), std::move(caption), 16, Widgets::TextOnDark);
+    if (window == nullptr) {
+        button.interactable(false);
+        return;
+    }
+    button.onClick.AddListener([window] {
+        if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->GoToScreen(*window);
+    });
+}
+
+} // namespace
+
+Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click) {
+    Shop::ShopWindowLayout shopLayout;
+    shopLayout.PanelCenter = tuning.layout.WindowCenter;
+    shopLayout.PanelSize = tuning.layout.WindowSize;
+    Shop::ShopWindow shop = Shop::BuildShopWindow(canvas, shopLayout);
+    MakeWindow(shop.Window, shop.CloseButton, click);
+
+    Tokens::TokensWindowLayout researchLayout;
+    researchLayout.PanelCenter = tuning.layout.WindowCenter;
+    researchLayout.PanelSize = tuning.layout.WindowSize;
+    Tokens::TokensWindow research = Tokens::BuildTokensWindow(canvas, researchLayout);
+    MakeWindow(research.Window, research.CloseButton, click);
+
+    return {&shop.Window, &research.Window};
+}
+
+void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,
+                  Engine::AudioSource* click) {
+    const float height = tuning.layout.ToolbarHeight;
+    Engine::GameObject& toolbar = Widgets::Box(canvas, "Toolbar", {320, height / 2}, {640, height});
+    Widgets::Picture(toolbar, "sprites/ui/toolbar_background", true, true);
+    const float spacing = tuning.layout.ToolbarButtonSpacing;
+    OpenButton(toolbar, "Shop", {320 - spacing / 2, height / 2}, "sprites/ui/icons/shop", "Shop", windows.shop, click);
+    OpenButton(toolbar, "Research", {320 + spacing / 2, height / 2}, "sprites/ui/icons/research", "Research",
+               windows.research, click);
+    toolbar.AddComponent<Helpers::UI::Toolbar>();
+}
+
+} // namespace Quorlan::Tapstride::Scenes::MainScene

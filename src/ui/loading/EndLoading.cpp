@@ -1,0 +1,32 @@
+#include "ui/loading/EndLoading.h"
+
+#include "engine/scene/GameObject.h"
+#include "ui/loading/LoadingScreen.h"
+
+using namespace Quorlan::Tapstride;
+
+namespace {
+
+void SetShown(Engine::GameObject* window, bool shown) {
+    if (window != nullptr) window->SetActive(shown);
+}
+
+} // namespace
+
+void EndLoading::Awake() {
+    StartCoroutine(PrepareWindows());
+}
+
+void EndLoading::End() {
+    if (auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>()) loading->End();
+}
+
+Engine::Routine EndLoading::PrepareWindows() {
+    co_await Engine::WaitForSeconds{FirstWindowsDelay};
+    SetShown(Popup, true);
+    SetShown(Achievment, true);
+    co_await Engine::WaitForSeconds{FlashSeconds};
+    SetShown(Popup, false);
+    SetShown(Achievment, false);
+    End();
+}

@@ -1,0 +1,66 @@
+#include "ui/loading/LoadedSceneScript.h"
+
+#include <optional>
+#include <string>
+
+#include "config/DateText.h"
+#include "config/LocalDateTime.h"
+#include "config/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "platform/Services.h"
+#include "platform/analytics/IAnalytics.h"
+#include "tokens/TokensManagement.h"
+#include "ui/loading/LoadingScreen.h"
+#include "ui/navigation/UIManager.h"
+
+using namespace Quorlan::Tapstride;
+
+namespace {
+
+void SetShown(Engine::GameObject* window, bool shown) {
+    if (window != nullptr) window->SetActive(shown);
+}
+
+} // namespace
+
+void LoadedSceneScript::Awake() {
+    settings = &Config::Settings::Instance();
+    StartCoroutine(RateApp());
+    Platform::Services::Current().Analytics().Initialize();
+    StartCoroutine(FirstWindows());
+}
+
+void LoadedSceneScript::Update() {
+    Tokens::TokensManagement::Instance().CheckUpgrades();
+}
+
+void LoadedSceneScript::End() {
+    if (auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>()) loading->End();
+    SetShown(WindowPrivacy, true);
+}
+
+bool LoadedSceneScript::ShouldAskForRating() const {
+    const Config::Settings& registry = settings != nullptr ? *settings : Config::Settings::Instance();
+    if (registry.getBool("rate_app_completed")) return false;
+    const std::optional<Config::LocalDateTime> firstOpen = Config::DateText::Parse(registry.getString("first_open"));
+    if (!firstOpen) return false;
+    if (registry.getInt("open_app_count") < RateAppMinimumLaunches) return false;
+    const auto sinceFirstOpen = Config::LocalDateTime::Now().ToUnixSeconds() - firstOpen->ToUnixSeconds();
+    if (sinceFirstOpen < RateAppMinimumSecondsSinceFirstOpen) return false;
+    return registry.getInt("player_lvl") >= RateAppMinimumLevel;
+}
+
+Engine::Routine LoadedSceneScript::RateApp() {
+    if (!ShouldAskForRating()) co_return;
+    co_await Engine::WaitForSeconds{RateAppDelay};
+    if (WindowRateApp == nullptr) co_return;
+    if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->GoToScreen(*WindowRateApp);
+}
+
+Engine::Routine LoadedSceneScript::FirstWindows() {
+    co_await Engine::WaitForSeconds{FirstWindowsDelay};
+    SetShown(WindowAvatar, true);
+    co_await Engine::WaitForSeconds{AvatarFlashSeconds};
+    SetShown(WindowAvatar, false);
+    End();
+}

@@ -1,0 +1,101 @@
+#include "GameSession.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "accessories/AccessoriesManagement.h"
+#include "app/ScriptParser.h"
+#include "config/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "persistence/SQLConnection.h"
+#include "scenes/LoadingSceneBuilder.h"
+#include "shop/UpgradeManagement.h"
+#include "skins/SkinManagement.h"
+#include "tokens/TokensManagement.h"
+#include "ui/loading/LoadingScreen.h"
+
+namespace Quorlan::Tapstride::Testing {
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-e2e-game-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    return pattern;
+}
+
+} // namespace
+
+void GameSession::ForgetGameState() {
+    Skins::SkinManagement::ResetInstance();
+    Accessories::AccessoriesManagement::ResetInstance();
+    Tokens::TokensManagement::ResetInstance();
+    Shop::UpgradeManagement::ResetInstance();
+    SQL::SQLConnection::ResetInstance();
+    Config::Settings::Instance().Table(nullptr);
+}
+
+GameSession::GameSession() : data(MakeTemporaryFolder()) {
+    Engine::Log::SetStandardErrorEnabled(false);
+    ForgetGameState();
+    Engine::Random::InitState(7);
+    App::GameRunOptions options;
+    options.headless = true;
+    options.scripted = true;
+    options.services = App::GameRunOptions::PlatformServices::Fake;
+    options.dataDirectory = data;
+    options.output = &dumps;
+    game = std::make_unique<App::GameRun>(std::move(options));
+}
+
+GameSession::~GameSession() {
+    game.reset();
+    ForgetGameState();
+    Engine::Log::SetStandardErrorEnabled(true);
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+}
+
+void GameSession::Run(std::string_view script) {
+    game->driver().Run(App::ScriptParser::Parse(script, "test"), "test");
+}
+
+bool GameSession::Frames(int count) {
+    return game->driver().RunFrames(count);
+}
+
+std::filesystem::path GameSession::Screenshot(const std::string& name) {
+    std::filesystem::path file = data / name;
+    game->driver().SaveScreenshot(file);
+    return file;
+}
+
+Engine::GameObject* GameSession::Find(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (std::size_t s = 0; s < Engine::SceneManager::sceneCount(); ++s) {
+        for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(s).GetRootGameObjects()) {
+            if (root->name() != rootName) continue;
+            if (slash == std::string_view::npos) return root;
+            if (Engine::GameObject* found = root->Find(path.substr(slash + 1))) return found;
+        }
+    }
+    return nullptr;
+}
+
+bool GameSession::MainInterfaceShown() {
+    Engine::GameObject* canvas = Engine::GameObject::FindWithTag(LoadingScreen::MainCanvasTag);
+    return canvas != nullptr && canvas->GetComponent<Engine::Canvas>()->enabled();
+}
+
+bool GameSession::LoadingSceneLoaded() {
+    return Engine::SceneManager::GetSceneByBuildIndex(Scenes::LoadingSceneBuilder::BuildIndex) != nullptr;
+}
+
+} // namespace Quorlan::Tapstride::Testing

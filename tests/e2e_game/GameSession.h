@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/GameRun.h"
+#include "config/Culture.h"
+
+namespace Quorlan::Tapstride::Engine {
+class GameObject;
+}
+
+namespace Quorlan::Tapstride::Testing {
+
+/// The whole game as a player starts it, headless: the real start-up hook and the registered scenes (the
+/// loading scene first, which loads the main scene), on fake platform services in a fresh data folder, with
+/// a scripted clock, the invariant culture and a seeded random generator, so a run repeats exactly. Nothing
+/// of a session's managers or registry leaks into the next.
+class GameSession {
+public:
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Parses and runs an automation script; a failed expectation throws App::ScriptError.
+    void Run(std::string_view script);
+    /// Runs frames one by one; false when the game asked to stop.
+    bool Frames(int count);
+    /// A PNG of the last frame, in the session's folder.
+    std::filesystem::path Screenshot(const std::string& name);
+
+    /// What the scripts' dumps printed.
+    [[nodiscard]] std::string Output() const { return dumps.str(); }
+    [[nodiscard]] App::GameRun& run() { return *game; }
+    [[nodiscard]] const std::filesystem::path& folder() const { return data; }
+
+    /// An object of the loaded scenes by path ("CanvasMain/Toolbar"), active or not; null when not there.
+    [[nodiscard]] static Engine::GameObject* Find(std::string_view path);
+    /// Whether the interface of the main scene is drawn: its canvas is there and enabled.
+    [[nodiscard]] static bool MainInterfaceShown();
+    [[nodiscard]] static bool LoadingSceneLoaded();
+
+private:
+    static void ForgetGameState();
+
+    std::filesystem::path data;
+    Config::Culture::Scope culture{Config::Culture::Invariant()};
+    std::ostringstream dumps;
+    std::unique_ptr<App::GameRun> game;
+};
+
+} // namespace Quorlan::Tapstride::Testing

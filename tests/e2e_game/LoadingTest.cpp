@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "GameSession.h"
+#include "engine/scene/GameObject.h"
+#include "ui/loading/LoadingScreen.h"
+
+namespace Quorlan::Tapstride::Testing {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+/// The loading screen starts the load in the game's second frame (it waits one frame first).
+constexpr int LoadStartFrame = 2;
+
+bool EndRequested() {
+    const auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>();
+    return loading != nullptr && loading->endRequest;
+}
+
+/// Frames until the interface shows, checking on the way that the loading picture covers everything.
+struct StartRecord {
+    int mainSceneLoadedAt = -1;
+    int endRequestedAt = -1;
+    int interfaceShownAt = -1;
+    bool loadingUpUntilShown = true;
+};
+
+StartRecord WatchStart(GameSession& game, int frameLimit) {
+    StartRecord record;
+    for (int frame = 1; frame <= frameLimit && record.interfaceShownAt < 0; ++frame) {
+        game.Frames(1);
+        if (record.mainSceneLoadedAt < 0 && GameSession::Find("CanvasMain") != nullptr)
+            record.mainSceneLoadedAt = frame;
+        // A request answered within its own frame takes the loading screen with it before the test can look.
+        const bool answered = record.mainSceneLoadedAt > 0 && !GameSession::LoadingSceneLoaded();
+        if (record.endRequestedAt < 0 && (EndRequested() || answered)) record.endRequestedAt = frame;
+        if (GameSession::MainInterfaceShown()) {
+            record.interfaceShownAt = frame;
+        } else if (!GameSession::LoadingSceneLoaded()) {
+            record.loadingUpUntilShown = false;
+        }
+    }
+    return record;
+}
+
+TEST(LoadingAndStart, TheLoadingPictureStaysThreeSecondsFromTheStartOfAQuickLoad) {
+    GameSession game;
+    StartRecord start = WatchStart(game, 10 * FramesPerSecond);
+
+    // The main scene is built in a few frames and asks for the end after about a second...
+    ASSERT_GT(start.mainSceneLoadedAt, 0);
+    EXPECT_LT(start.mainSceneLoadedAt, LoadStartFrame + FramesPerSecond / 2);
+    ASSERT_GT(start.endRequestedAt, 0);
+    EXPECT_LT(start.endRequestedAt, LoadStartFrame + 2 * FramesPerSecond);
+    // ...yet its interface stays out of sight behind the picture until three seconds after the load began.
+    EXPECT_TRUE(start.loadingUpUntilShown);
+    EXPECT_GE(start.interfaceShownAt, LoadStartFrame + 3 * FramesPerSecond);
+    EXPECT_LE(start.interfaceShownAt, LoadStartFrame + 3 * FramesPerSecond + 2);
+
+    // Shown at the end of that frame, with the loading scene on its way out; gone by the next.
+    game.Frames(1);
+    EXPECT_FALSE(GameSession::LoadingSceneLoaded());
+    EXPECT_TRUE(GameSession::MainInterfaceShown());
+}
+
+TEST(LoadingAndStart, ALoadThatTookLongerThanTheMinimumShowsTheInterfaceRightAfterTheEndRequest) {
+    GameSession game;
+    game.Frames(LoadStartFrame + 1);
+    // The clock runs on past the minimum while the scene is still being built.
+    game.Run("clock advance 5");
+    StartRecord start = WatchStart(game, 10 * FramesPerSecond);
+
+    ASSERT_GT(start.endRequestedAt, 0);
+    ASSERT_GT(start.interfaceShownAt, 0);
+    EXPECT_LE(start.interfaceShownAt - start.endRequestedAt, 1);
+    // The main scene asks 1.1 seconds after it woke; nothing is added to that.
+    const int asked = start.mainSceneLoadedAt + FramesPerSecond * 11 / 10;
+    EXPECT_GE(start.interfaceShownAt, asked - 1);
+    EXPECT_LE(start.interfaceShownAt, asked + 2);
+    EXPECT_TRUE(start.loadingUpUntilShown);
+}
+
+TEST(LoadingAndStart, TheStartUpHookHasCountedTheLaunchBeforeTheScenes) {
+    GameSession game;
+    game.Run("seconds 4\n"
+             "expect convar open_app_count 1\n"
+             "expect exists LoadingCanvas false\n"
+             "expect active CanvasMain/Sneaker true\n");
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Testing
