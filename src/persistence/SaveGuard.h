@@ -16,10 +16,10 @@ class SaveGuardNotifications;
 /// One save is one transaction over every table (settings, accessories, skins, shop, research), so the
 /// file holds either the previous complete save or the new one, whenever the process dies. Before it
 /// writes, it replaces "data.sqlite.bak" with a copy of the database as the previous save left it (see
-/// SaveGuardBackup); the database layer restores that copy when the main file has gone missing.
+/// SaveGuardBackup); the database layer restores that copy when the main file is missing or damaged.
 ///
-/// A save that fails writes one error line to the log, changes nothing on disk, and leaves the next save
-/// (autosave or lifecycle) to try again.
+/// A save that fails writes one error line to the log, leaves the database as the previous save left it,
+/// and leaves the next save (autosave or lifecycle) to try again.
 ///
 /// When created it starts the app-events service (its completion reports the app active and logs
 /// "game_start"), and on losing focus it asks the reminder scheduler on its object to schedule the
