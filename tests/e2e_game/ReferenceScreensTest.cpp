@@ -5,6 +5,7 @@
 
 #include "../app/ImageComparison.h"
 #include "GameSession.h"
+#include "ui/helpers/Message.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -31,6 +32,8 @@ struct Screen {
     const char* name;
     /// What to play after start-up; every script ends once the tap effects have faded.
     std::string script;
+    /// A message box shown over the screen once the script has run (and its opening animation played).
+    const char* messageBox = nullptr;
 };
 
 class ReferenceScreens : public ::testing::TestWithParam<Screen> {};
@@ -39,6 +42,10 @@ TEST_P(ReferenceScreens, MatchTheReviewedPictures) {
     const Screen& screen = GetParam();
     GameSession game;
     game.Run(screen.script);
+    if (screen.messageBox != nullptr) {
+        Helpers::UI::Message::ShowBox(screen.messageBox, {});
+        game.Run("seconds 1");
+    }
     const std::filesystem::path shot = game.Screenshot(std::string(screen.name) + ".png");
     const std::filesystem::path reference = ReferenceFolder / (std::string(screen.name) + ".png");
     if (std::getenv("TAPSTRIDE_UPDATE_REFERENCES") != nullptr) {
@@ -67,7 +74,8 @@ TEST_P(ReferenceScreens, MatchTheReviewedPictures) {
 INSTANTIATE_TEST_SUITE_P(GameScreens, ReferenceScreens,
                          ::testing::Values(Screen{"game_loading", "seconds 1"}, Screen{"game_main_clean", "seconds 6"},
                                            Screen{"game_main_dirty_combo_ready",
-                                                  "seconds 4\n" + TapsUntilDirty(150) + "seconds 3"}),
+                                                  "seconds 4\n" + TapsUntilDirty(150) + "seconds 3"},
+                                           Screen{"game_message_box", "seconds 4", "You need internet connection"}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 } // namespace
