@@ -24,34 +24,8 @@
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/layout/LayoutPass.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
+#include "support/CountingAllocator.h"
 
-// The replacements pair malloc with free; GCC cannot see that and warns about its own operators.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -172,13 +146,13 @@ struct HeadlessWorld {
 void RunFrames(benchmark::State& state, const Decorate& decorate, bool withUI = false) {
     HeadlessWorld world(decorate, withUI);
     double seconds = 0;
-    long long before = allocations.load();
+    long long before = Bench::AllocationCount();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world.loop.RunFrame(FrameSeconds);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    long long allocated = allocations.load() - before;
+    long long allocated = Bench::AllocationCount() - before;
     double frames = static_cast<double>(state.iterations());
     state.counters["share_of_16.7ms"] = seconds / frames / FrameBudgetSeconds;
     state.counters["allocations_per_frame"] = static_cast<double>(allocated) / frames;
@@ -198,11 +172,11 @@ BENCHMARK(BM_EngineFrame_UI_1000Objects);
 /// The layout pass alone over the same tree: every fitter and group recomputed, as each frame does.
 void BM_Layout_1000ObjectUITree(benchmark::State& state) {
     HeadlessWorld world(ScreenOfWidgets, true);
-    long long before = allocations.load();
+    long long before = Bench::AllocationCount();
     for (auto _ : state)
         Engine::LayoutPass::Run();
     state.counters["allocations_per_pass"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Layout_1000ObjectUITree);
 

@@ -37,34 +37,8 @@
 #include "tapping/TapSceneBuilder.h"
 #include "ui/helpers/ErrorCanvas.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
+#include "support/CountingAllocator.h"
 
-// The replacements pair malloc with free; GCC cannot see that and warns about its own operators.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -159,9 +133,9 @@ void TapClick(benchmark::State& state) {
     long long counted = 0;
     long long taps = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::AllocationCount();
         world.kebab->Click(OnSneaker);
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += Bench::AllocationCount() - before;
         ++taps;
         state.PauseTiming();
         world.loop.RunFrame(FrameSeconds);
@@ -176,9 +150,9 @@ void TapThroughInput(benchmark::State& state) {
     long long counted = 0;
     long long taps = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::AllocationCount();
         world.TapThroughInput();
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += Bench::AllocationCount() - before;
         ++taps;
     }
     state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(taps));
@@ -191,10 +165,10 @@ void TwoFramesWithoutTap(benchmark::State& state) {
     long long counted = 0;
     long long pairs = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::AllocationCount();
         world.loop.RunFrame(FrameSeconds);
         world.loop.RunFrame(FrameSeconds);
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += Bench::AllocationCount() - before;
         ++pairs;
     }
     state.counters["allocs_per_pair"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(pairs));
