@@ -27,6 +27,8 @@
 #include "platform/clock/FakeClock.h"
 #include "platform/remote/FakeRemoteSettings.h"
 
+#include "support/RatioToFloor.h"
+
 namespace {
 
 using namespace Quorlan::Tapstride;
@@ -130,36 +132,8 @@ void RawSqliteFloor(benchmark::State& state) {
 }
 BENCHMARK(RawSqliteFloor)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
-/// Prints the runs as usual and remembers each benchmark's time per save: the median when
-/// it was repeated, else its one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto floor = reporter.times.find("RawSqliteFloor");
-    if (floor != reporter.times.end() && floor->second > 0) {
-        for (const char* name : {"DumpConVars", "WriteConVarsRows"}) {
-            const auto measured = reporter.times.find(name);
-            if (measured == reporter.times.end()) continue;
-            std::cout << name << " / RawSqliteFloor = " << measured->second / floor->second << "\n";
-        }
-    }
-    benchmark::Shutdown();
-    return 0;
+    return Quorlan::Tapstride::Bench::RunWithRatiosToFloor(argc, argv, "RawSqliteFloor", {"DumpConVars", "WriteConVarsRows"});
 }
