@@ -1,36 +1,18 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/TemporaryFolderTest.h"
 #include "persistence/sqlite/Database.h"
 
 namespace Quorlan::Tapstride::Testing {
 
-/// A fresh temporary folder per test, with the game's file names in it and quiet logging
-/// (tests here provoke errors on purpose and read them through a LogCapture).
-class DatabaseFolder : public ::testing::Test {
+/// A fresh temporary folder per test with the game's file names in it.
+class DatabaseFolder : public TemporaryFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-persistence-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::Log::SetStandardErrorEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Log::SetStandardErrorEnabled(true);
-        std::error_code ignored;
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(folder, ignored);
-    }
-
     [[nodiscard]] std::filesystem::path DatabasePath() const { return folder / "data.sqlite"; }
     [[nodiscard]] std::filesystem::path BackupPath() const { return folder / "data.sqlite.bak"; }
 
@@ -62,22 +44,11 @@ protected:
         return count == 1 ? found : std::filesystem::path();
     }
 
-    static void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::string ReadBytes(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     /// One text answer of a query on a file, read with a connection of its own.
     static std::string QueryText(const std::filesystem::path& file, const std::string& sql) {
         SQL::Database database(file, SQL::Database::OpenMode::ReadOnly);
         return database.QueryText(sql);
     }
-
-    std::filesystem::path folder;
 };
 
 } // namespace Quorlan::Tapstride::Testing

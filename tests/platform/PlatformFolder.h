@@ -1,8 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,33 +7,15 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/TemporaryFolderTest.h"
 
 namespace Quorlan::Tapstride::Testing {
 
-/// A fresh temporary folder per test, removed afterwards, with standard error quiet (tests
-/// here provoke errors on purpose and read them through `log`).
-class PlatformFolder : public ::testing::Test {
+/// A fresh temporary folder per test, with the log captured in `log`.
+class PlatformFolder : public TemporaryFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-platform-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::Log::SetStandardErrorEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Log::SetStandardErrorEnabled(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    static void WriteText(const std::filesystem::path& file, const std::string& text) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-    static std::string ReadText(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static void WriteText(const std::filesystem::path& file, const std::string& text) { WriteBytes(file, text); }
+    static std::string ReadText(const std::filesystem::path& file) { return ReadBytes(file); }
     static std::vector<std::string> ReadLines(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::vector<std::string> lines;
@@ -45,7 +24,6 @@ protected:
         return lines;
     }
 
-    std::filesystem::path folder;
     Engine::LogCapture log;
 };
 
