@@ -32,8 +32,8 @@ constexpr OptionDefinition Options[] = {
 };
 
 const OptionDefinition* FindOption(std::string_view name) {
-    for (const OptionDefinition& spec : Options) {
-        if (spec.name == name) return &spec;
+    for (const OptionDefinition& definition : Options) {
+        if (definition.name == name) return &definition;
     }
     return nullptr;
 }
@@ -73,8 +73,8 @@ LaunchOptions ParseCommandLine(std::span<const std::string_view> arguments) {
             name = argument.substr(0, equals);
             inlineValue = argument.substr(equals + 1);
         }
-        const OptionDefinition* spec = FindOption(name);
-        if (spec == nullptr) {
+        const OptionDefinition* definition = FindOption(name);
+        if (definition == nullptr) {
             if (!argument.starts_with('-')) {
                 throw CommandLineError("unexpected argument '" + std::string(argument) + "'");
             }
@@ -82,24 +82,24 @@ LaunchOptions ParseCommandLine(std::span<const std::string_view> arguments) {
         }
         for (Option earlier : seen) {
             // The same option twice is almost always a mistake in a script or a test (which value was meant?).
-            if (earlier == spec->option) throw CommandLineError(std::string(spec->name) + " is given twice");
+            if (earlier == definition->option) throw CommandLineError(std::string(definition->name) + " is given twice");
         }
-        seen.push_back(spec->option);
+        seen.push_back(definition->option);
 
         std::string_view value;
-        if (spec->takesValue) {
+        if (definition->takesValue) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                throw CommandLineError(std::string(spec->name) + " needs a value");
+                throw CommandLineError(std::string(definition->name) + " needs a value");
             }
-            if (value.empty()) throw CommandLineError(std::string(spec->name) + " needs a value");
+            if (value.empty()) throw CommandLineError(std::string(definition->name) + " needs a value");
         } else if (inlineValue) {
-            throw CommandLineError(std::string(spec->name) + " takes no value");
+            throw CommandLineError(std::string(definition->name) + " takes no value");
         }
-        Apply(options, spec->option, value);
+        Apply(options, definition->option, value);
     }
     if (!options.script.empty() && options.frames) {
         // A script says itself how long it runs.
