@@ -39,24 +39,13 @@
 #include "tokens/TokensManagement.h"
 
 #include "support/RatioToFloor.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using namespace Quorlan::Tapstride;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using Bench::TempFolder;
 
 /// Every row of one save, as texts and numbers ready to bind.
 struct SaveRows {

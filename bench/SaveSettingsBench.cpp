@@ -28,24 +28,13 @@
 #include "platform/remote/FakeRemoteSettings.h"
 
 #include "support/RatioToFloor.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using namespace Quorlan::Tapstride;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using Bench::TempFolder;
 
 /// The registry with the game's defaults, its settings table on a database of its own.
 struct GameSettings {
