@@ -1,47 +1,19 @@
 #include "GameSession.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <system_error>
-
-#include "accessories/AccessoriesManagement.h"
 #include "app/ScriptParser.h"
-#include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "persistence/SQLConnection.h"
 #include "scenes/LoadingSceneBuilder.h"
-#include "shop/UpgradeManagement.h"
-#include "skins/SkinManagement.h"
-#include "tokens/TokensManagement.h"
+#include "support/GameState.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Testing {
 
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-e2e-game-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return pattern;
-}
-
-} // namespace
-
-void GameSession::ForgetGameState() {
-    Skins::SkinManagement::ResetInstance();
-    Accessories::AccessoriesManagement::ResetInstance();
-    Tokens::TokensManagement::ResetInstance();
-    Shop::UpgradeManagement::ResetInstance();
-    SQL::SQLConnection::ResetInstance();
-    Config::Settings::Instance().Table(nullptr);
-}
-
-GameSession::GameSession() : data(MakeTemporaryFolder()) {
+GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
     Engine::Log::SetStandardErrorEnabled(false);
     ForgetGameState();
     Engine::Random::InitState(7);

@@ -45,8 +45,6 @@ public:
     [[nodiscard]] static bool LoadingSceneLoaded();
 
 private:
-    static void ForgetGameState();
-
     std::filesystem::path data;
     Config::Culture::Scope culture{Config::Culture::Invariant()};
     std::ostringstream dumps;

@@ -1,10 +1,7 @@
 #include "support/GameFixture.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <system_error>
 
-#include "accessories/AccessoriesManagement.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -17,30 +14,13 @@
 #include "persistence/sqlite/Database.h"
 #include "platform/Services.h"
 #include "platform/clock/FakeClock.h"
+#include "support/GameState.h"
 #include "shop/UpgradeManagement.h"
-#include "skins/SkinManagement.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Testing {
 
 namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-game-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return pattern;
-}
-
-/// Everything process-wide that a test may have built, so that the next one starts from nothing.
-void ForgetGameState() {
-    // The collections hold sprites from the assets folder, so they go before it can change.
-    Skins::SkinManagement::ResetInstance();
-    Accessories::AccessoriesManagement::ResetInstance();
-    Tokens::TokensManagement::ResetInstance();
-    Shop::UpgradeManagement::ResetInstance();
-    SQL::SQLConnection::ResetInstance();
-    Config::Settings::Instance().Table(nullptr);
-}
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -50,7 +30,7 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 GameFixture::Environment::Environment()
-    : dataDirectory(MakeTemporaryFolder()), fakes(Platform::InstallFakeServices(dataDirectory)) {
+    : dataDirectory(MakeTemporaryFolder("tapstride-game")), fakes(Platform::InstallFakeServices(dataDirectory)) {
     Engine::Log::SetStandardErrorEnabled(false);
     ForgetGameState();
     Config::Settings::Instance().LoadDefaults();
