@@ -8,8 +8,8 @@
 #include "accessories/AccessoryContentSamples.h"
 #include "config/ConVar.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "skins/CollectionsFixture.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(AccessorySlotsTest, ASlotThatCannotTakeTheItemChangesNothing) {
 TEST_F(AccessorySlotsTest, TakingOutAnAccessoryThatIsNotInTheSlotItNamesChangesNothing) {
     Registry().SelectSlot(0, Get("a1"));
     Get("a2").SetId(0); // claims slot 0, which holds a1
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     Registry().DeselectAccessory(Get("a2"));
     Registry().DeselectAccessory(Get("a4")); // in no slot at all

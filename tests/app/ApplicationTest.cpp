@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "BuildInfo.h"
-#include "HeadlessGame.h"
+#include "support/app/HeadlessGame.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class ApplicationTest : public testing::Test {
 protected:
-    TemporaryFolder folder;
+    Tapstride::Testing::TemporaryFolder folder;
     std::ostringstream output;
     std::ostringstream errors;
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "ButtonScene.h"
-#include "HeadlessGame.h"
+#include "support/app/HeadlessGame.h"
 #include "app/IConVarInspector.h"
 #include "app/ScriptError.h"
 #include "platform/clock/FakeClock.h"

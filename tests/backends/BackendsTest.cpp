@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ScopedTempFolder.h"
+#include "support/TemporaryFolder.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -43,7 +43,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 class BackendsTest : public ::testing::Test {
 protected:
-    ScopedTempFolder folder;
+    Testing::TemporaryFolder folder;
 };
 
 TEST_F(BackendsTest, HeadlessFramesAreFixedRecordedAndNeedNoVideo) {

@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
-#include <unistd.h>
 #include <vector>
 
 #include "BuildInfo.h"
@@ -23,8 +22,9 @@
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
 #include "config/SqlConVarTable.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Config {
 namespace {
@@ -35,10 +35,6 @@ protected:
     void SetUp() override {
         fakes.clock->Set(1609459200000 + 5250); // 2021-01-01 00:00:05.25 UTC
         fakes.clock->LocalUtcOffsetSeconds(3600);
-        static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("tapstride-settings-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(folder);
         database = std::make_unique<SQL::SQLConnection>(folder / "data.sqlite");
         settings.Table(std::make_unique<SqlConVarTable>(*database));
         settings.LoadDefaults();
@@ -46,7 +42,6 @@ protected:
     void TearDown() override {
         settings.Table(nullptr);
         database.reset();
-        std::filesystem::remove_all(folder);
     }
 
     std::string StoredRow(const std::string& key) {
@@ -59,7 +54,7 @@ protected:
     Platform::FakeRemoteSettings* remote = fakes.remote;
     Culture::Scope culture{"en-US"};
     Settings& settings = Settings::Instance();
-    std::filesystem::path folder;
+    Testing::TemporaryFolder folder{"tapstride-settings"};
     std::unique_ptr<SQL::SQLConnection> database;
 };
 
@@ -267,7 +262,7 @@ TEST_F(SettingsTest, LoadSaveSkipsUnusableRowsSilentlyAndNotifiesTheOthers) {
     });
     int cashChanges = 0;
     settings.getConVar("player_cash").OnValueChange.Add([&](ConVar&, const Value&, const Value&) { ++cashChanges; });
-    Engine::LogCapture capture;
+    Testing::LogCapture capture;
 
     settings.LoadSave();
 

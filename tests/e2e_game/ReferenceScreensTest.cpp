@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../app/ImageComparison.h"
+#include "support/app/ImageComparison.h"
 #include "GameSession.h"
 #include "ui/helpers/Message.h"
 

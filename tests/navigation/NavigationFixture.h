@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../tapping/TapFixture.h"
+#include "support/TapFixture.h"
 #include "engine/scene/GameObject.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/Toolbar.h"

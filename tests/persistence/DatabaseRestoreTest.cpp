@@ -6,11 +6,12 @@
 
 #include "persistence/DatabaseFolder.h"
 #include "persistence/SQLConnection.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::SQL {
 namespace {
 
-using Engine::LogCapture;
+using Testing::LogCapture;
 using Engine::LogLevel;
 
 class DatabaseRestoreTest : public Testing::DatabaseFolder {
@@ -23,7 +24,7 @@ protected:
     }
     std::vector<std::string> PacksSeenByTheGame() { return SQLConnection(DatabasePath()).GetSkinsPacks(); }
 
-    static bool Mentions(const Engine::LogLine& line, const std::filesystem::path& file) {
+    static bool Mentions(const Testing::LogLine& line, const std::filesystem::path& file) {
         return line.message.find(file.string()) != std::string::npos;
     }
 };
@@ -110,7 +111,7 @@ TEST_P(DamagedMainFileTest, IsSetAsideAndTheBackupUsedWhenSound) {
     }
 
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    const Engine::LogLine& line = log.Lines()[0];
+    const Testing::LogLine& line = log.Lines()[0];
     EXPECT_TRUE(Mentions(line, DatabasePath()) && Mentions(line, aside)) << line.message;
     if (backup != Backup::Missing) {
         EXPECT_TRUE(Mentions(line, BackupPath())) << line.message;

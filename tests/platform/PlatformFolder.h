@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "support/TemporaryFolderTest.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 
@@ -24,7 +24,7 @@ protected:
         return lines;
     }
 
-    Engine::LogCapture log;
+    LogCapture log;
 };
 
 } // namespace Quorlan::Tapstride::Testing

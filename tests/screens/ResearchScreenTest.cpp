@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "config/TextMechanic.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "tokens/TokensManagement.h"
 #include "tokens/screen/Popup_Tokens.h"
 #include "tokens/screen/TokensWindowBuilder.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
 namespace {
@@ -174,7 +174,7 @@ TEST_F(ResearchScreenTest, CompletionByTimeHidesThePopupAndReloads) {
 }
 
 TEST_F(ResearchScreenTest, AnOverdueEndSeenByThePopupIsFixed) {
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
     StartFirstResearch();
     Research().CheckUpgrades();
     AdvanceClock(30 * 60 + 1);

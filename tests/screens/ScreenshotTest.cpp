@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../app/HeadlessGame.h"
-#include "../app/ImageComparison.h"
+#include "support/app/HeadlessGame.h"
+#include "support/app/ImageComparison.h"
 #include "screens/ScreensScene.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {

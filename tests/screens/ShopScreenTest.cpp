@@ -6,7 +6,6 @@
 
 #include "config/ConVarBool.h"
 #include "config/TextMechanic.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +15,7 @@
 #include "shop/screen/ShopWindowBuilder.h"
 #include "shop/screen/UpgradeButton.h"
 #include "tokens/TokensManagement.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(ShopScreenTest, ARowWithoutAThumbnailIsStillBuilt) {
         {"code_name": "b", "name": "B", "sprite": "sprites/none.svg", "cost": 20, "income": 2}]})");
     // Sprites of the old assets folder are gone: a window of the new one, as a scene load would build it.
     Shop::ShopWindow fresh = Shop::BuildShopWindow(*canvas);
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
     Show(fresh.Window);
     EXPECT_EQ(fresh.Screen.Elements().size(), 2u);
     EXPECT_TRUE(log.Contains("null sprite"));

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
 #include "skins/SkinAlreadyRegisterException.h"
 #include "skins/SkinContentSamples.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -98,7 +98,7 @@ TEST_F(SkinRegistrationTest, ASkinTwiceInOnePackFailsRegistrationNamingTheEntry)
         {"name": "x", "sprite": "sprites/thumb.svg", "cost": 2, "boxes": 0}
     ]})";
     UseContent({{"a", twice}}, Samples::NoAccessories);
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     MakeController(); // Awake's error goes to the log, as for any component
 

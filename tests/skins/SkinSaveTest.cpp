@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "skins/CollectionsFixture.h"
 #include "skins/SkinContentSamples.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(SkinSaveTest, RowsOfSkinsAndPacksNoLongerInTheContentAreIgnoredAndKept) {
 
 TEST_F(SkinSaveTest, ARowSelectedButNotOwnedIsLoggedAndCostsNothingElse) {
     Database().WriteSkins({Row("A", "x", false, true), Row("B", "y", true, false)});
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     MakeController();
 
     ASSERT_TRUE(SkinManagement::Instance().GetIsInitialized());
@@ -109,7 +109,7 @@ TEST_F(SkinSaveTest, ARegistrationThatFailedLeavesTheSavedPurchasesAlone) {
     UseContent({{"1_a", Samples::PackA}, {"3_c", broken}}, Samples::NoAccessories);
     MakeController();
     ASSERT_FALSE(SkinManagement::Instance().GetIsInitialized());
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     SkinManagement::Instance().SaveSkins();
 

@@ -9,7 +9,7 @@
 #include "tapping/MikroShoesPool.h"
 #include "tapping/OneMilionDolar.h"
 #include "tapping/ShoarmaEffect.h"
-#include "tapping/TapFixture.h"
+#include "support/TapFixture.h"
 #include "tapping/TextPool.h"
 
 namespace Quorlan::Tapstride::Testing {

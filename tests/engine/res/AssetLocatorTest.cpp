@@ -4,10 +4,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/res/TempAssetFolder.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 class AssetLocatorTest : public ::testing::Test {
@@ -42,9 +44,7 @@ TEST_F(AssetLocatorTest, TakesTheFirstFolderThatExistsInOrder) {
 TEST_F(AssetLocatorTest, AnEnvironmentFolderThatDoesNotExistIsReportedAndPassedOver) {
     Folder("source");
     LogCapture log;
-    Log::SetStandardErrorEnabled(false);
     EXPECT_EQ(FindAssetsFolder(Search()), temp.Root() / "source");
-    Log::SetStandardErrorEnabled(true);
     EXPECT_EQ(log.Count(LogLevel::Error), 1U);
     EXPECT_TRUE(log.Contains("TAPSTRIDE_ASSETS names no folder: " + (temp.Root() / "env").string()));
 }

@@ -7,10 +7,10 @@
 #include "config/ConVar.h"
 #include "config/Settings.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "ui/helpers/ShowTutorialAnim.h"
 #include "ui/helpers/TutorialConVars.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(ShowTutorialAnimTest, AnOwnedSkinRemovesTheHintAtOnce) {
 }
 
 TEST_F(ShowTutorialAnimTest, WithoutItsConVarsCreationFailsAndTheElementStaysAsMade) {
-    Engine::LogCapture log;
+    LogCapture log;
     Engine::GameObject& hint = Hint();
     Frame();
     EXPECT_TRUE(log.Contains("Not found ConVar : total_ownedskins"));

@@ -5,7 +5,6 @@
 
 #include "UIHelpersFixture.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +19,7 @@
 #include "ui/helpers/ShoeTest.h"
 #include "ui/helpers/ShowVersion.h"
 #include "ui/helpers/Version.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(SmallComponentsTest, AlphaButtonLetsTransparentPixelsThroughOnlyWhileShow
 }
 
 TEST_F(SmallComponentsTest, ShoeTestLogsWhenItsGraphicComesIntoAndLeavesView) {
-    Engine::LogCapture log;
+    LogCapture log;
     Engine::GameObject& shoe = UIElement("Shoe", {100, 100, 50, 50});
     shoe.AddComponent<Engine::Image>();
     shoe.AddComponent<ShoeTest>();

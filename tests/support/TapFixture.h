@@ -11,7 +11,7 @@
 #include "player/PlayerAccount.h"
 #include "support/GameFixture.h"
 #include "tapping/ITapGate.h"
-#include "tapping/TapSceneBuilder.h"
+#include "support/TapSceneBuilder.h"
 #include "ui/helpers/ErrorCanvas.h"
 
 namespace Quorlan::Tapstride::Testing {
