@@ -29,6 +29,8 @@ protected:
 };
 
 TEST_F(AssetLocatorTest, TakesTheFirstFolderThatExistsInOrder) {
+    // Until the last step the environment names a folder that is not there, which is reported.
+    Tapstride::Testing::QuietLog quiet;
     Folder("source");
     EXPECT_EQ(FindAssetsFolder(Search()), temp.Root() / "source");
     Folder("installed");
