@@ -37,8 +37,8 @@
 #include "skins/SkinManagement.h"
 #include "tokens/TokensManagement.h"
 
-#include "support/RatioToFloor.h"
 #include "support/QuietLog.h"
+#include "support/RatioToFloor.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -30,11 +30,11 @@
 #include "platform/FakeServices.h"
 #include "platform/Services.h"
 #include "player/PlayerAccount.h"
-#include "tapping/ITapGate.h"
-#include "tapping/MainKebab.h"
 #include "support/QuietLog.h"
 #include "support/TapSceneBuilder.h"
 #include "support/TemporaryFolder.h"
+#include "tapping/ITapGate.h"
+#include "tapping/MainKebab.h"
 #include "ui/helpers/ErrorCanvas.h"
 
 #include "support/CountingAllocator.h"

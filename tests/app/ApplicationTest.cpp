@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "BuildInfo.h"
-#include "support/app/HeadlessGame.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {

@@ -5,12 +5,12 @@
 #include <iterator>
 
 #include "ButtonScene.h"
-#include "support/app/HeadlessGame.h"
 #include "app/QuitSignals.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LogCapture.h"
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "WidgetGalleryScene.h"
 #include "support/app/HeadlessGame.h"
 #include "support/app/ImageComparison.h"
-#include "WidgetGalleryScene.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {

@@ -9,11 +9,11 @@
 
 #include <SDL2/SDL.h>
 
-#include "support/TemporaryFolder.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {

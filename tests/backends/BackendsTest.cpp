@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/TemporaryFolder.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends {
 namespace {

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
-#include "support/TemporaryFolder.h"
 #include "backends/sdl/RenderResources.h"
 #include "backends/sdl/SoftwareCanvasRenderer.h"
 #include "engine/backend/DrawList.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "support/TemporaryFolder.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/SpriteAlphaSampler.h"
 #include "backends/sdl/SpriteSurfaceCache.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {

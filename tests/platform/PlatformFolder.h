@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TemporaryFolderTest.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolderTest.h"
 
 namespace Quorlan::Tapstride::Testing {
 

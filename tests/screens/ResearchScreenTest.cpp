@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "screens/ScreensFixture.h"
 #include "shop/UpgradeManagement.h"
+#include "support/LogCapture.h"
 #include "tokens/TokensManagement.h"
 #include "tokens/screen/Popup_Tokens.h"
 #include "tokens/screen/TokensWindowBuilder.h"
-#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
 namespace {

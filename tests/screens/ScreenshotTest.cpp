@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "screens/ScreensScene.h"
+#include "support/QuietLog.h"
 #include "support/app/HeadlessGame.h"
 #include "support/app/ImageComparison.h"
-#include "support/QuietLog.h"
-#include "screens/ScreensScene.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "persistence/SQLConnection.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
-#include "tokens/TokensManagement.h"
 #include "support/LogCapture.h"
+#include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Shop {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "config/TextMechanic.h"
 #include "engine/core/Time.h"
-#include "tapping/MikroShoesPool.h"
-#include "support/TapFixture.h"
-#include "tapping/TextPool.h"
 #include "support/LogCapture.h"
+#include "support/TapFixture.h"
+#include "tapping/MikroShoesPool.h"
+#include "tapping/TextPool.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {

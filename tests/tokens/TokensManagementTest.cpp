@@ -10,8 +10,8 @@
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
-#include "tokens/TokensManagement.h"
 #include "support/LogCapture.h"
+#include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Tokens {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/LiveScene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/LiveScene.h"
 #include "engine/scene/IEngineSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"

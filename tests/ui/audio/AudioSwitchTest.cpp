@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "ui/audio/AudioSourceController.h"
 #include "ui/audio/ClickSound.h"
-#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "config/Settings.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "support/LogCapture.h"
 #include "ui/helpers/ShowTutorialAnim.h"
 #include "ui/helpers/TutorialConVars.h"
-#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "platform/FakeServices.h"
 #include "platform/app/FakeAppInfo.h"
+#include "support/LogCapture.h"
 #include "ui/helpers/AlphaButton.h"
 #include "ui/helpers/Console.h"
 #include "ui/helpers/DestroyOnAndroid.h"
@@ -19,7 +20,6 @@
 #include "ui/helpers/ShoeTest.h"
 #include "ui/helpers/ShowVersion.h"
 #include "ui/helpers/Version.h"
-#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
