@@ -9,6 +9,7 @@
 #include "persistence/SQLConnection.h"
 #include "skins/CollectionsFixture.h"
 #include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {
@@ -26,6 +27,9 @@ protected:
     static Accessory& Get(const std::string& name) { return *Registry().GetAccessory(name); }
     static float Bonus() { return Config::Settings::Instance().getFloat("accessories_bonus"); }
     static SQL::SQLConnection& Database() { return SQL::SQLConnection::Instance(); }
+
+    // Wearing an item and taking it off log each step, in every test here.
+    Testing::QuietLog quiet;
 };
 
 TEST_F(AccessorySaveTest, TooManySelectedRowsWearTheFirstClothesAndTheFirstFourAccessoriesInRowOrder) {

@@ -10,6 +10,7 @@
 #include "config/Settings.h"
 #include "skins/CollectionsFixture.h"
 #include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {
@@ -29,6 +30,8 @@ protected:
     static Accessory& Get(const std::string& name) { return *Registry().GetAccessory(name); }
     static float Bonus() { return Config::Settings::Instance().getFloat("accessories_bonus"); }
 
+    // Wearing an item and taking it off log each step, in every test here.
+    Testing::QuietLog quiet;
     std::vector<std::pair<float, float>> changes; // (old, new) of "accessories_bonus"
 };
 

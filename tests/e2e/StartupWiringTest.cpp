@@ -42,6 +42,7 @@ protected:
         game.driver().Run(App::ScriptParser::Parse(script, "launch"), "launch");
     }
 
+    // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
     QuietLog quiet;
     TemporaryFolder folder{"tapstride-e2e"};
     std::ostringstream output;

@@ -47,6 +47,7 @@ public:
     [[nodiscard]] static bool LoadingSceneLoaded();
 
 private:
+    // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
     QuietLog quiet;
     TemporaryFolder data{"tapstride-e2e-game"};
     Config::Culture::Scope culture{Config::Culture::Invariant()};

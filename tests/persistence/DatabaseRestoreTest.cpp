@@ -7,6 +7,7 @@
 #include "persistence/DatabaseFolder.h"
 #include "persistence/SQLConnection.h"
 #include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::SQL {
 namespace {
@@ -169,6 +170,7 @@ TEST_F(DatabaseRestoreTest, NamesAlreadyTakenAreNotOverwritten) {
     // Two damaged files within the same second must both survive.
     for (int round = 0; round < 2; ++round) {
         WriteBytes(DatabasePath(), "damage " + std::to_string(round));
+        Testing::QuietLog damageIsReported;
         DatabaseRestore::Run(DatabasePath());
     }
     std::vector<std::string> contents;
@@ -201,6 +203,7 @@ TEST_F(DatabaseRestoreTest, NoByteContentCrashesTheGame) {
         for (const auto& name : Files())
             std::filesystem::remove(folder / name);
         WriteBytes(DatabasePath(), bytes);
+        Testing::QuietLog damageIsReported;
         try {
             SQLConnection connection(DatabasePath());
             (void)connection.GetConVars();

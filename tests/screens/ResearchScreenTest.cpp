@@ -10,6 +10,7 @@
 #include "screens/ScreensFixture.h"
 #include "shop/UpgradeManagement.h"
 #include "support/LogCapture.h"
+#include "support/QuietLog.h"
 #include "tokens/TokensManagement.h"
 #include "tokens/screen/Popup_Tokens.h"
 #include "tokens/screen/TokensWindowBuilder.h"
@@ -34,7 +35,10 @@ protected:
     void StartFirstResearch() {
         GiveCash(FirstResearchPrice);
         Show(window.Window);
-        TapOn(Row(0).tokens[0].StartUpgradeButton->gameObject());
+        {
+            Tapstride::Testing::QuietLog startsAreLogged;
+            TapOn(Row(0).tokens[0].StartUpgradeButton->gameObject());
+        }
         ASSERT_TRUE(Research().IsAnyUpgraded());
     }
 

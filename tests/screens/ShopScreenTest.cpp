@@ -146,9 +146,10 @@ TEST_F(ShopScreenTest, ARowWithoutAThumbnailIsStillBuilt) {
     UseCatalogue(R"({"objects": [
         {"code_name": "a", "name": "A", "sprite": "sprites/thumb.svg", "cost": 10, "income": 1},
         {"code_name": "b", "name": "B", "sprite": "sprites/none.svg", "cost": 20, "income": 2}]})");
+    // The new folder holds none of the window's own pictures, which is reported too.
+    Tapstride::Testing::LogCapture log;
     // Sprites of the old assets folder are gone: a window of the new one, as a scene load would build it.
     Shop::ShopWindow fresh = Shop::BuildShopWindow(*canvas);
-    Tapstride::Testing::LogCapture log;
     Show(fresh.Window);
     EXPECT_EQ(fresh.Screen.Elements().size(), 2u);
     EXPECT_TRUE(log.Contains("null sprite"));

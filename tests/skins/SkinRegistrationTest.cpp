@@ -11,6 +11,7 @@
 #include "skins/SkinAlreadyRegisterException.h"
 #include "skins/SkinContentSamples.h"
 #include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -116,6 +117,7 @@ TEST_F(SkinRegistrationTest, SkinNamesRepeatAcrossPacksButKeysDoNot) {
         {"name": "default", "sprite": "sprites/thumb.svg", "cost": 0, "boxes": 0},
         {"name": "b_c", "sprite": "sprites/thumb.svg", "cost": 1, "boxes": 0}]})";
     UseContent({{"1", ab}, {"2", a}}, Samples::NoAccessories);
+    Testing::QuietLog theRefusalsAreLogged;
     MakeController();
 
     EXPECT_FALSE(Registry().GetIsInitialized());

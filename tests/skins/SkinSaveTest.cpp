@@ -9,6 +9,7 @@
 #include "skins/CollectionsFixture.h"
 #include "skins/SkinContentSamples.h"
 #include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -107,7 +108,10 @@ TEST_F(SkinSaveTest, ARegistrationThatFailedLeavesTheSavedPurchasesAlone) {
         {"name": "default", "sprite": "sprites/thumb.svg", "cost": 0, "boxes": 0},
         {"name": "default", "sprite": "sprites/thumb.svg", "cost": 0, "boxes": 0}]})";
     UseContent({{"1_a", Samples::PackA}, {"3_c", broken}}, Samples::NoAccessories);
-    MakeController();
+    {
+        Testing::QuietLog theRefusalIsLogged;
+        MakeController();
+    }
     ASSERT_FALSE(SkinManagement::Instance().GetIsInitialized());
     Testing::LogCapture log;
 

@@ -17,7 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FakeServices.h"
-#include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Engine {
@@ -36,7 +35,8 @@ namespace Quorlan::Tapstride::Testing {
 /// - a running engine loop with physics and UI, one loaded scene holding a "Canvas" (with its Canvas) and
 ///   an "EventSystem", scripted input, a recording renderer and fixed text metrics (half the font size
 ///   per character).
-/// Standard error is silenced; read the log through a LogCapture.
+/// The log speaks on standard error: a test that provokes lines on purpose puts a QuietLog or a LogCapture
+/// around the call, so that a run shows only the lines nobody expected.
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
@@ -84,7 +84,6 @@ private:
         Environment(const Environment&) = delete;
         Environment& operator=(const Environment&) = delete;
 
-        QuietLog quiet;
         TemporaryFolder dataDirectory{"tapstride-game"};
         Platform::FakeServices fakes;
         Config::Culture::Scope culture{Config::Culture::Invariant()};

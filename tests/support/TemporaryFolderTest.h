@@ -7,13 +7,11 @@
 #include <iterator>
 #include <string>
 
-#include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Testing {
 
-/// A fresh temporary folder per test, with standard error quiet: tests on files provoke errors on purpose
-/// and read them through a LogCapture.
+/// A fresh temporary folder per test, with ways to write and read the bytes of its files.
 class TemporaryFolderTest : public ::testing::Test {
 protected:
     static void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
@@ -25,7 +23,6 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    QuietLog quiet;
     TemporaryFolder temporary;
     const std::filesystem::path& folder = temporary.path();
 };
