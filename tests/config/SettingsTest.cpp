@@ -17,7 +17,7 @@
 #include "PlatformFakes.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 #include "persistence/SQLConnection.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"

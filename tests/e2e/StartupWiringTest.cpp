@@ -9,7 +9,7 @@
 #include "app/ScriptParser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 #include "skins/SkinManagement.h"
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"

@@ -8,7 +8,7 @@
 
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
-#include "skins/SkinAlreadyRegisterException.h"
+#include "collections/SkinAlreadyRegisterException.h"
 #include "skins/SkinContentSamples.h"
 #include "support/LogCapture.h"
 #include "support/QuietLog.h"
