@@ -36,8 +36,8 @@ std::unique_ptr<Engine::GameObject> BuildRowTemplate(float width, float height) 
     const float buttonWidth = 196;
     const float textWidth = width - textLeft - buttonWidth - 18;
     const float textCenter = textLeft + textWidth / 2;
-    Kit::Label(Kit::Place(*row, "Name", {textCenter, -29}, {textWidth, 34}, AnchorSides::topLeft), "",
-               Kit::Type::Body, Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
+    Kit::Label(Kit::Place(*row, "Name", {textCenter, -29}, {textWidth, 34}, AnchorSides::topLeft), "", Kit::Type::Body,
+               Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
     Kit::Label(Kit::Place(*row, "Income", {textCenter, -61}, {textWidth, 30}, AnchorSides::topLeft), "",
                Kit::Type::Detail, Kit::Palette::Cash, Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
 
@@ -49,18 +49,18 @@ std::unique_ptr<Engine::GameObject> BuildRowTemplate(float width, float height) 
     // The flying box starts from this bar's centre.
     Kit::ProgressBar(buy, "Box", {78, -63}, {124, 18}, Kit::Sprites::TrackOnDark, Kit::Sprites::FillCash,
                      AnchorSides::topLeft);
-    Kit::Label(Kit::Place(buy, "Count", {144 + (buttonWidth - 150) / 2, -63}, {buttonWidth - 150, 34},
-                          AnchorSides::topLeft),
-               "", Kit::Type::Detail, Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Kit::Label(
+        Kit::Place(buy, "Count", {144 + (buttonWidth - 150) / 2, -63}, {buttonWidth - 150, 34}, AnchorSides::topLeft),
+        "", Kit::Type::Detail, Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
     constexpr float pip = 24;
     Engine::GameObject& pips =
         Kit::Place(*row, "Research", {textLeft + 5 * pip / 2, -(82 + pip / 2)}, {5 * pip, pip}, AnchorSides::topLeft);
     Kit::Picture(pips, "sprites/ui/pip_empty").type(Engine::Image::Type::Tiled);
     for (int i = 0; i < 5; ++i)
-        Kit::Icon(Kit::Place(pips, "Pip" + std::to_string(i), {pip * static_cast<float>(i) + pip / 2, pip / 2},
-                             {pip, pip}),
-                  "sprites/ui/pip_full");
+        Kit::Icon(
+            Kit::Place(pips, "Pip" + std::to_string(i), {pip * static_cast<float>(i) + pip / 2, pip / 2}, {pip, pip}),
+            "sprites/ui/pip_full");
     return row;
 }
 
@@ -79,18 +79,18 @@ ShopWindow BuildShopWindow(Engine::GameObject& canvas, const ShopWindowLayout& l
 
     Kit::Frame frame = Kit::WindowFrame(canvas, "Popup_Shop", "Shop", layout.PanelCenter, layout.PanelSize);
     const Engine::Vector2 listSize{rowWidth, layout.PanelSize.y - ListTop - ListBottomInset};
-    Engine::GameObject& content =
-        Kit::ScrollList(frame.Panel, {0, ListBottomInset + listSize.y / 2}, listSize, layout.RowSpacing,
-                        Kit::ContentHeight::FitRows, AnchorSides::bottom);
+    Engine::GameObject& content = Kit::ScrollList(frame.Panel, {0, ListBottomInset + listSize.y / 2}, listSize,
+                                                  layout.RowSpacing, Kit::ContentHeight::FitRows, AnchorSides::bottom);
 
-    Engine::GameObject& selector = Kit::Place(frame.Panel, "Multiplier", {20 + MultiplierSize.x / 2, -(14 + MultiplierSize.y / 2)},
-                                              MultiplierSize, AnchorSides::topLeft);
+    Engine::GameObject& selector =
+        Kit::Place(frame.Panel, "Multiplier", {20 + MultiplierSize.x / 2, -(14 + MultiplierSize.y / 2)}, MultiplierSize,
+                   AnchorSides::topLeft);
     Engine::Button& multiplier = Kit::SecondaryButton(selector);
     // The label keeps clear of the button's shadow at its bottom.
     const Engine::Vector2 labelSize{MultiplierSize.x, MultiplierSize.y - 6};
-    Engine::Text& label = Kit::Label(Kit::Place(selector, "Label", {0, -labelSize.y / 2}, labelSize, AnchorSides::top),
-                                     "1x", Kit::Type::Body, Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter,
-                                     Kit::Weight::Bold);
+    Engine::Text& label =
+        Kit::Label(Kit::Place(selector, "Label", {0, -labelSize.y / 2}, labelSize, AnchorSides::top), "1x",
+                   Kit::Type::Body, Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
     Kit::RaiseCloseButton(frame);
 
     auto& screen = frame.Window.AddComponent<Popup_Shop>();

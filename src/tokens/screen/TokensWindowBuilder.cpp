@@ -36,10 +36,12 @@ void BuildCell(Engine::GameObject& cell, Engine::Vector2 size, int level) {
     Kit::Icon(Kit::Place(cell, "Done", {-20, -20}, {28, 28}, AnchorSides::topRight), "sprites/icons/check");
 
     constexpr float picture = 48;
-    Engine::GameObject& overlay = Kit::Place(cell, "Level", {0, -(8 + picture / 2)}, {picture, picture}, AnchorSides::top);
+    Engine::GameObject& overlay =
+        Kit::Place(cell, "Level", {0, -(8 + picture / 2)}, {picture, picture}, AnchorSides::top);
     Kit::Icon(overlay, TokenSprite(level));
     // The time runs under the picture, as wide as the cell.
-    Engine::GameObject& time = Kit::Place(overlay, "Time", {0, -(picture + 2 + 12)}, {size.x - 8, 24}, AnchorSides::top);
+    Engine::GameObject& time =
+        Kit::Place(overlay, "Time", {0, -(picture + 2 + 12)}, {size.x - 8, 24}, AnchorSides::top);
     Kit::Label(time, "", Kit::Type::Small, Kit::Palette::TextMuted, Engine::TextAnchor::MiddleCenter,
                Kit::Weight::Bold);
 
@@ -103,8 +105,8 @@ void BuildPopup(Engine::GameObject& parent) {
     Kit::Icon(Kit::Place(progress, "Clock", {76, -46}, {32, 32}, AnchorSides::topLeft), "sprites/icons/clock");
     Kit::Card(Kit::Place(progress, "Track", {0, -84}, {barWidth, 24}, AnchorSides::top), Kit::Sprites::TrackOnLight);
     Kit::BarFill(Kit::Place(progress, "Fillbar", {0, -84}, {barWidth, 24}, AnchorSides::top), Kit::Sprites::FillCash);
-    Kit::Label(Kit::Place(progress, "MissingTime", {0, -46}, {width - 260, 40}, AnchorSides::top), "",
-               Kit::Type::Large, Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Kit::Label(Kit::Place(progress, "MissingTime", {0, -46}, {width - 260, 40}, AnchorSides::top), "", Kit::Type::Large,
+               Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
     Kit::Icon(Kit::Place(panel, "LeftToken", {168, -132}, {96, 96}, AnchorSides::topLeft), TokenSprite(0));
     Kit::Icon(Kit::Place(panel, "RightToken", {-168, -132}, {96, 96}, AnchorSides::topRight), TokenSprite(1));
@@ -117,8 +119,8 @@ void BuildPopup(Engine::GameObject& parent) {
     const Engine::Vector2 iconSize{44, 44};
     Engine::GameObject& ad = Kit::Place(panel, "AdSkip", {140, -362}, buttonSize, AnchorSides::topLeft);
     Kit::SecondaryButton(ad);
-    Kit::Label(Kit::Place(ad, "Time", textAt, textSize, AnchorSides::topLeft), "", Kit::Type::Body,
-               Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Kit::Label(Kit::Place(ad, "Time", textAt, textSize, AnchorSides::topLeft), "", Kit::Type::Body, Kit::Palette::Navy,
+               Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
     Kit::Icon(Kit::Place(ad, "Icon", iconAt, iconSize, AnchorSides::topLeft), "sprites/icons/advert");
 
     Engine::GameObject& gold = Kit::Place(panel, "GoldSkip", {-140, -362}, buttonSize, AnchorSides::topRight);
@@ -131,8 +133,8 @@ void BuildPopup(Engine::GameObject& parent) {
                Kit::Palette::TextMuted, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
     Kit::Label(Kit::Place(panel, "AdCaption", {140, -422}, {buttonSize.x, 28}, AnchorSides::topLeft), "Halve the wait",
                Kit::Type::Small, Kit::Palette::TextMuted);
-    Kit::Label(Kit::Place(panel, "GoldCaption", {-140, -422}, {buttonSize.x, 28}, AnchorSides::topRight),
-               "Finish now", Kit::Type::Small, Kit::Palette::TextMuted);
+    Kit::Label(Kit::Place(panel, "GoldCaption", {-140, -422}, {buttonSize.x, 28}, AnchorSides::topRight), "Finish now",
+               Kit::Type::Small, Kit::Palette::TextMuted);
 }
 
 } // namespace

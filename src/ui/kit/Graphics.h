@@ -28,8 +28,8 @@ Engine::Image& Card(Engine::GameObject& object, std::string_view sprite, Taps ta
 Engine::Image& BarFill(Engine::GameObject& object, std::string_view sprite, float amount = 0);
 /// A progress bar under `parent` placed as by Place: the track (a card) holding its fill, named "Fill", which
 /// is returned.
-Engine::Image& ProgressBar(Engine::GameObject& parent, std::string name, Engine::Vector2 center,
-                           Engine::Vector2 size, std::string_view track, std::string_view fill,
+Engine::Image& ProgressBar(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
+                           std::string_view track, std::string_view fill,
                            const AnchorSides& from = AnchorSides::bottomLeft);
 
 } // namespace Quorlan::Tapstride::Kit

@@ -20,8 +20,7 @@ enum class ContentHeight {
 /// A vertically scrolling list named "List" under `parent`, placed as by Place and clipped to its rect.
 /// Returns its content, which stacks the rows added to it (Kit::ListRow templates) from the top with
 /// `spacing` between them.
-Engine::GameObject& ScrollList(Engine::GameObject& parent, Engine::Vector2 center, Engine::Vector2 size,
-                               float spacing, ContentHeight height,
-                               const AnchorSides& from = AnchorSides::bottomLeft);
+Engine::GameObject& ScrollList(Engine::GameObject& parent, Engine::Vector2 center, Engine::Vector2 size, float spacing,
+                               ContentHeight height, const AnchorSides& from = AnchorSides::bottomLeft);
 
 } // namespace Quorlan::Tapstride::Kit

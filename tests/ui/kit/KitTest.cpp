@@ -44,8 +44,7 @@ class KitPlacement : public KitTest, public ::testing::WithParamInterface<Placem
 
 TEST_P(KitPlacement, PutsTheWidgetsCentreAtTheOffsetFromTheNamedPointYUp) {
     const Placement& placement = GetParam();
-    Engine::GameObject& widget =
-        Kit::Place(Parent(), placement.name, placement.center, placement.size, placement.from);
+    Engine::GameObject& widget = Kit::Place(Parent(), placement.name, placement.center, placement.size, placement.from);
     ExpectRect(widget, placement.expected);
 }
 
@@ -132,8 +131,7 @@ TEST_F(KitTest, AWindowsCloseButtonIsHitOverItsContentAndTapsBesideThePanelGoThr
 }
 
 TEST_F(KitTest, AScrollListStacksItsRowsFromTheTopWithTheSpacing) {
-    Engine::GameObject& content =
-        Kit::ScrollList(*canvas, {320, 480}, {300, 400}, 10, Kit::ContentHeight::FitRows);
+    Engine::GameObject& content = Kit::ScrollList(*canvas, {320, 480}, {300, 400}, 10, Kit::ContentHeight::FitRows);
     const std::unique_ptr<Engine::GameObject> row = Kit::ListRow("Row", {280, 100});
     Engine::GameObject& first = Engine::Instantiate(*row, &content);
     Engine::GameObject& second = Engine::Instantiate(*row, &content);
