@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "ui/helpers/AnchorSides.h"
 #include "ui/helpers/PopupEffect.h"
 #include "ui/kit/Kit.h"
 
@@ -29,7 +28,7 @@ constexpr int SmallestBodySize = 14;
 std::unique_ptr<Engine::GameObject> MessageBoxTemplate::Build() {
     const int layer = Engine::LayerMask::NameToLayer("UI");
     // Shown in the middle of whatever canvas it is put on.
-    std::unique_ptr<Engine::GameObject> box = Kit::Loose("MessageBox", BoxSize, AnchorSides::center);
+    std::unique_ptr<Engine::GameObject> box = Kit::Loose("MessageBox", BoxSize, Kit::Anchor::center);
     box->layer(layer);
     Kit::Card(*box, Kit::Sprites::MessagePanel, Kit::Taps::Stop);
     box->AddComponent<Engine::Button>();

@@ -10,7 +10,7 @@
 namespace Quorlan::Tapstride::Kit {
 
 Engine::Text& Counter(Engine::GameObject& parent, std::string name, Engine::Vector2 center, float width,
-                      std::string_view icon, Engine::Color color, const AnchorSides& from) {
+                      std::string_view icon, Engine::Color color, const Anchor& from) {
     constexpr float height = Metrics::CounterHeight;
     constexpr float iconSize = Metrics::CounterIcon;
     Engine::GameObject& pill = Place(parent, std::move(name), center, {width, height}, from);

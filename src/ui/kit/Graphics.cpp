@@ -36,7 +36,7 @@ Engine::Image& BarFill(Engine::GameObject& object, std::string_view sprite, floa
 }
 
 Engine::Image& ProgressBar(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
-                           std::string_view track, std::string_view fill, const AnchorSides& from) {
+                           std::string_view track, std::string_view fill, const Anchor& from) {
     Engine::GameObject& bar = Place(parent, std::move(name), center, size, from);
     Card(bar, track);
     return BarFill(Fill(bar, "Fill"), fill);

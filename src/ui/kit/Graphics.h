@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Vector2.h"
-#include "ui/helpers/AnchorSides.h"
+#include "ui/kit/Place.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
@@ -30,6 +30,6 @@ Engine::Image& BarFill(Engine::GameObject& object, std::string_view sprite, floa
 /// is returned.
 Engine::Image& ProgressBar(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
                            std::string_view track, std::string_view fill,
-                           const AnchorSides& from = AnchorSides::bottomLeft);
+                           const Anchor& from = Anchor::bottomLeft);
 
 } // namespace Quorlan::Tapstride::Kit

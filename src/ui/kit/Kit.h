@@ -4,7 +4,7 @@
 ///
 /// - Place / Fill / ListRow / Loose (Place.h): where a widget goes. Positions are canvas units, y up, and
 ///   name the widget's centre, measured from its parent's bottom-left corner or from the point of the
-///   parent the builder names (AnchorSides::topRight, ...).
+///   parent the builder names (Anchor::topRight, ...).
 /// - Picture / Icon / Card / BarFill / ProgressBar (Graphics.h): what a widget shows.
 /// - Label / Outlined (Label.h): text in the house type.
 /// - PressButton / PrimaryButton / SecondaryButton (Buttons.h): what a widget does when pressed.

@@ -7,7 +7,7 @@ namespace Quorlan::Tapstride::Kit {
 
 namespace {
 
-void Centred(Engine::RectTransform& rect, const AnchorSides& from, Engine::Vector2 center, Engine::Vector2 size) {
+void Centred(Engine::RectTransform& rect, const Anchor& from, Engine::Vector2 center, Engine::Vector2 size) {
     rect.anchorMin(from.min());
     rect.anchorMax(from.max());
     rect.pivot({0.5f, 0.5f});
@@ -18,7 +18,7 @@ void Centred(Engine::RectTransform& rect, const AnchorSides& from, Engine::Vecto
 } // namespace
 
 Engine::GameObject& Place(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
-                          const AnchorSides& from) {
+                          const Anchor& from) {
     Engine::GameObject& child = parent.AddChild(std::move(name));
     Centred(child.rectTransform(), from, center, size);
     return child;
@@ -48,7 +48,7 @@ std::unique_ptr<Engine::GameObject> ListRow(std::string name, Engine::Vector2 si
     return row;
 }
 
-std::unique_ptr<Engine::GameObject> Loose(std::string name, Engine::Vector2 size, const AnchorSides& from) {
+std::unique_ptr<Engine::GameObject> Loose(std::string name, Engine::Vector2 size, const Anchor& from) {
     auto widget = std::make_unique<Engine::GameObject>(std::move(name));
     Centred(widget->rectTransform(), from, {0, 0}, size);
     return widget;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Vector2.h"
-#include "ui/helpers/AnchorSides.h"
+#include "engine/ui/layout/AnchorSides.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
@@ -13,15 +13,20 @@ class GameObject;
 /// Where widgets go. One convention for every screen, the canvas's own:
 /// - units are canvas units (the canvas is 640 x 960), x grows to the right and y grows upwards;
 /// - a widget is placed by its CENTRE, given as an offset from a point of its parent, and by its size;
-/// - that point is the parent's bottom-left corner unless the builder names another (AnchorSides::topRight,
-///   AnchorSides::top, ...), so a close button can hug a panel's top-right corner with {-38, -38} and keep
-///   there whatever size the panel has later. The offset is y up from every point: below a top edge is negative.
-/// A widget scales about its centre (the press animation, the window's opening) for the same reason.
+/// - that point is the parent's bottom-left corner unless the builder names another (Anchor::topRight,
+///   Anchor::top, ...), so a close button can hug a panel's top-right corner with {-38, -38} and keep
+///   there whatever size the panel has later. The offset is y up from every point: below a top edge is negative;
+/// - a widget's pivot is its centre, so it scales about its centre (a button's press, a window's opening) and
+///   code that moves it (a flying reward) moves its centre.
 namespace Quorlan::Tapstride::Kit {
+
+/// The points of a parent a widget can be placed from (Anchor::bottomLeft, Anchor::top, ...) and the
+/// stretching presets.
+using Anchor = Engine::AnchorSides;
 
 /// A child of `parent` named `name`, its centre at `center` from the `from` point of the parent, `size` big.
 Engine::GameObject& Place(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
-                          const AnchorSides& from = AnchorSides::bottomLeft);
+                          const Anchor& from = Anchor::bottomLeft);
 
 /// How far a filling child keeps from each of its parent's edges.
 struct Insets {
@@ -38,6 +43,6 @@ std::unique_ptr<Engine::GameObject> ListRow(std::string name, Engine::Vector2 si
 /// A widget for a template, not yet on any parent, `size` big; once under a parent it sits as Place would put
 /// it with a centre of {0, 0}: on the `from` point, and templates that fly about are moved by their centre.
 std::unique_ptr<Engine::GameObject> Loose(std::string name, Engine::Vector2 size,
-                                          const AnchorSides& from = AnchorSides::bottomLeft);
+                                          const Anchor& from = Anchor::bottomLeft);
 
 } // namespace Quorlan::Tapstride::Kit

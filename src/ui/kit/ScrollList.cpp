@@ -12,7 +12,7 @@
 namespace Quorlan::Tapstride::Kit {
 
 Engine::GameObject& ScrollList(Engine::GameObject& parent, Engine::Vector2 center, Engine::Vector2 size, float spacing,
-                               ContentHeight height, const AnchorSides& from) {
+                               ContentHeight height, const Anchor& from) {
     Engine::GameObject& list = Place(parent, "List", center, size, from);
     // Invisible, but it catches drags in the gaps between rows.
     list.AddComponent<Engine::Image>().color(Engine::Color::clear());

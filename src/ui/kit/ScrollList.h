@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
-#include "ui/helpers/AnchorSides.h"
+#include "ui/kit/Place.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
@@ -21,6 +21,6 @@ enum class ContentHeight {
 /// Returns its content, which stacks the rows added to it (Kit::ListRow templates) from the top with
 /// `spacing` between them.
 Engine::GameObject& ScrollList(Engine::GameObject& parent, Engine::Vector2 center, Engine::Vector2 size, float spacing,
-                               ContentHeight height, const AnchorSides& from = AnchorSides::bottomLeft);
+                               ContentHeight height, const Anchor& from = Anchor::bottomLeft);
 
 } // namespace Quorlan::Tapstride::Kit

@@ -35,13 +35,13 @@ Frame WindowFrame(Engine::GameObject& canvas, std::string name, std::string_view
 
     const Engine::Vector2 titleSize{size.x - 2 * Metrics::TitleSideInset, Metrics::TitleBand - 20};
     Engine::GameObject& heading =
-        Place(panel, "Title", {0, -(Metrics::TitleTopInset + titleSize.y / 2)}, titleSize, AnchorSides::top);
+        Place(panel, "Title", {0, -(Metrics::TitleTopInset + titleSize.y / 2)}, titleSize, Anchor::top);
     Label(heading, std::string(title), Type::Title, Palette::TextOnLight, Engine::TextAnchor::MiddleCenter,
           Weight::Bold);
 
     const Engine::Vector2 closeCenter{-(Metrics::CloseInset.x + Metrics::CloseSize.x / 2),
                                       -(Metrics::CloseInset.y + Metrics::CloseSize.y / 2)};
-    Engine::GameObject& close = Place(panel, "Close", closeCenter, Metrics::CloseSize, AnchorSides::topRight);
+    Engine::GameObject& close = Place(panel, "Close", closeCenter, Metrics::CloseSize, Anchor::topRight);
     Engine::Image& cross = Picture(close, Sprites::Close, Taps::Stop);
     Engine::Button& button = close.AddComponent<Engine::Button>();
     button.targetGraphic(&cross);

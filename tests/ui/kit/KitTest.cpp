@@ -33,7 +33,7 @@ protected:
 
 struct Placement {
     const char* name;
-    AnchorSides from;
+    Kit::Anchor from;
     Vector2 center;
     Vector2 size;
     /// Where the widget lands on the canvas.
@@ -50,17 +50,17 @@ TEST_P(KitPlacement, PutsTheWidgetsCentreAtTheOffsetFromTheNamedPointYUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Anchors, KitPlacement,
-    ::testing::Values(Placement{"BottomLeft", AnchorSides::bottomLeft, {50, 40}, {60, 20}, {120, 230, 60, 20}},
+    ::testing::Values(Placement{"BottomLeft", Kit::Anchor::bottomLeft, {50, 40}, {60, 20}, {120, 230, 60, 20}},
                       // A close button hugging the top-right corner: below the top edge is negative.
-                      Placement{"TopRight", AnchorSides::topRight, {-38, -38}, {56, 60}, {334, 532, 56, 60}},
-                      Placement{"Top", AnchorSides::top, {0, -40}, {200, 52}, {150, 534, 200, 52}},
-                      Placement{"Center", AnchorSides::center, {10, -20}, {40, 40}, {240, 360, 40, 40}},
-                      Placement{"Left", AnchorSides::left, {60, 0}, {100, 100}, {110, 350, 100, 100}}),
+                      Placement{"TopRight", Kit::Anchor::topRight, {-38, -38}, {56, 60}, {334, 532, 56, 60}},
+                      Placement{"Top", Kit::Anchor::top, {0, -40}, {200, 52}, {150, 534, 200, 52}},
+                      Placement{"Center", Kit::Anchor::center, {10, -20}, {40, 40}, {240, 360, 40, 40}},
+                      Placement{"Left", Kit::Anchor::left, {60, 0}, {100, 100}, {110, 350, 100, 100}}),
     [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 TEST_F(KitTest, WidgetsKeepToTheirPointAndFillsToTheirInsetsWhenTheParentResizes) {
     Engine::GameObject& parent = Parent();
-    Engine::GameObject& corner = Kit::Place(parent, "Corner", {-38, -38}, {56, 60}, AnchorSides::topRight);
+    Engine::GameObject& corner = Kit::Place(parent, "Corner", {-38, -38}, {56, 60}, Kit::Anchor::topRight);
     Engine::GameObject& inner = Kit::Fill(parent, "Inner", {.left = 1, .bottom = 2, .right = 3, .top = 4});
     ExpectRect(inner, {101, 202, 296, 394});
 
