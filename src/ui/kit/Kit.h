@@ -10,6 +10,8 @@
 /// - PressButton / PrimaryButton / SecondaryButton (Buttons.h): what a widget does when pressed.
 /// - WindowFrame / RaiseCloseButton (Window.h): a window over a scrim with its title and close button.
 /// - ScrollList (ScrollList.h) and Counter (Counter.h).
+/// - TemplateParts (TemplateParts.h): a screen's components finding the widgets of a built template by
+///   child index, failing with the missing part's role.
 /// - The style table (Style.h): colours, type sizes, stock sprites and recurring sizes.
 
 #include "ui/kit/Buttons.h"
@@ -19,4 +21,5 @@
 #include "ui/kit/Place.h"
 #include "ui/kit/ScrollList.h"
 #include "ui/kit/Style.h"
+#include "ui/kit/TemplateParts.h"
 #include "ui/kit/Window.h"
