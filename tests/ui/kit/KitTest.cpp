@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Top", Kit::Anchor::top, {0, -40}, {200, 52}, {150, 534, 200, 52}},
                       Placement{"Center", Kit::Anchor::center, {10, -20}, {40, 40}, {240, 360, 40, 40}},
                       Placement{"Left", Kit::Anchor::left, {60, 0}, {100, 100}, {110, 350, 100, 100}}),
-    [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Placement>& test) { return std::string(test.param.name); });
 
 TEST_F(KitTest, WidgetsKeepToTheirPointAndFillsToTheirInsetsWhenTheParentResizes) {
     Engine::GameObject& parent = Parent();
