@@ -1,0 +1,21 @@
+#include "engine/scene/GameObject.h"
+#include "scenes/Tuning.h"
+#include "scenes/main/MainSceneParts.h"
+#include "skins/screen/SkinWindowsBuilder.h"
+
+namespace Quorlan::Tapstride::Scenes::MainScene {
+
+void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
+                            Windows& windows) {
+    Skins::SkinWindowsLayout skinsLayout;
+    skinsLayout.PanelCenter = tuning.layout.WindowCenter;
+    skinsLayout.PanelSize = tuning.layout.WindowSize;
+    Skins::SkinWindows skins = Skins::BuildSkinWindows(canvas, skinsLayout);
+    MakeWindow(skins.PackList, skins.PackListClose, click);
+    MakeWindow(skins.SkinList, skins.SkinListClose, click, CloseGoes::Back);
+    windows.toolbar.push_back({"Skins", "sprites/ui/icons/skins", "Skins", &skins.PackList});
+}
+
+void WireCollectionBadges(Engine::GameObject&, const Windows&) {}
+
+} // namespace Quorlan::Tapstride::Scenes::MainScene
