@@ -61,7 +61,8 @@ void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::Audio
                 CloseGoes goes = CloseGoes::Out);
 /// The shop and research windows, hidden, each hiding the toolbar while shown and closing with its button.
 Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
-/// The skin windows (the pack list and a pack's skins), appended to `windows` with their toolbar entry.
+/// The skin windows (the pack list and a pack's skins) and the avatar windows (the avatar and its chooser),
+/// appended to `windows` with their toolbar entries.
 void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
                             Windows& windows);
 /// The bottom toolbar with one button per entry of `windows.toolbar`, as many as fit the canvas's width.

@@ -34,8 +34,7 @@ Popup_Skin2* Popup_Skin2::Instance() {
 }
 
 void Popup_Skin2::Awake() {
-    if (liveScreen != nullptr && liveScreen != this)
-        throw std::logic_error("a skins screen is already registered");
+    if (liveScreen != nullptr && liveScreen != this) throw std::logic_error("a skins screen is already registered");
     accountChanged = Account().OnAccountChanged.Subscribe(
         [this](Player::VariableType type, float delta, float count) { OnAccountChanged(type, delta, count); });
     liveScreen = this;
@@ -120,10 +119,10 @@ void Popup_Skin2::FillRow(SkinTile& element, Skin& skin) {
 void Popup_Skin2::Recolour(SkinTile& element, Player::VariableType type, float count) const {
     if (type == Player::VariableType::Gold)
         element.CountGold->color(count >= static_cast<float>(element.Shown->GetGoldCost()) ? colorEnabled
-                                                                                            : colorDisabled);
+                                                                                           : colorDisabled);
     else if (type == Player::VariableType::Boxes)
         element.CountBoxes->color(count >= static_cast<float>(element.Shown->GetBoxesCost()) ? colorEnabled
-                                                                                              : colorDisabled);
+                                                                                             : colorDisabled);
 }
 
 int Popup_Skin2::ExperienceFor(int goldCost) {
@@ -170,9 +169,8 @@ void Popup_Skin2::OnDisable() {
 }
 
 SkinTile* Popup_Skin2::TileOf(const Skin& skin) {
-    auto found = std::find_if(usedRows.begin(), usedRows.end(), [&skin](const SkinTile& tile) {
-        return tile.Shown == &skin;
-    });
+    auto found =
+        std::find_if(usedRows.begin(), usedRows.end(), [&skin](const SkinTile& tile) { return tile.Shown == &skin; });
     return found == usedRows.end() ? nullptr : &*found;
 }
 
