@@ -73,7 +73,9 @@ TEST_F(NotificationStorm, ManyThreadsNeverReachAFeatureOffTheMainThreadNorPayTwi
     std::vector<std::unique_ptr<CheckedOffer>> offers;
     int shown = 0;
     // Hundreds of notifications of every kind go by for each advert shown.
-    for (int frame = 0; frame < 20000 && shown < 60; ++frame) {
+    // Bounded by the clock rather than by frames, as the threads' pace depends on the machine's load.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (shown < 60 && std::chrono::steady_clock::now() < giveUp) {
         Frame();
         const bool settled = offers.empty() || (handled == requested && !offers.back()->heard.empty());
         if (!settled || !ads->IsAvailableRewardAd(false)) continue;
