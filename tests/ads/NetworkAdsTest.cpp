@@ -229,12 +229,11 @@ TEST_F(NetworkAds, AFailingListenerIsLoggedAndTheFrameStepGoesOn) {
 }
 
 TEST_F(NetworkAds, AnInterstitialShowsOnlyWhenLoadedAndIsReplacedFiveSecondsAfterItsClose) {
-    Facade& network = StartUnits();
     Lines before;
+    Engine::Subscription onNull =
+        Ads::AdsManagement::Instance().BeforeAdShow().Subscribe([&] { before.emplace_back("null"); });
+    Facade& network = StartUnits();
     Engine::Subscription own = network.BeforeAdShow().Subscribe([&] { before.emplace_back("network"); });
-    auto* null = Ads::AdsManagement::ExistingNullInstance();
-    ASSERT_NE(null, nullptr);
-    Engine::Subscription onNull = null->BeforeAdShow().Subscribe([&] { before.emplace_back("null"); });
 
     network.ShowInterstitial();
     EXPECT_EQ(Network().InterstitialShows(), 0);

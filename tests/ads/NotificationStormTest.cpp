@@ -76,8 +76,11 @@ TEST_F(NotificationStorm, ManyThreadsNeverReachAFeatureOffTheMainThreadNorPayTwi
     // Bounded by the clock rather than by frames, as the threads' pace depends on the machine's load.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (shown < 60 && std::chrono::steady_clock::now() < giveUp) {
+        // Read before the frame: what the player posted by then is run by it, so the next advert is shown
+        // only once the last one's news is all in.
+        const bool playerDone = handled == requested;
         Frame();
-        const bool settled = offers.empty() || (handled == requested && !offers.back()->heard.empty());
+        const bool settled = offers.empty() || (playerDone && !offers.back()->heard.empty());
         if (!settled || !ads->IsAvailableRewardAd(false)) continue;
         auto offer = std::make_unique<CheckedOffer>();
         offer->rewardBeforeClose = (shown % 2) == 0;
