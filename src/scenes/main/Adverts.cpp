@@ -15,7 +15,6 @@ namespace {
 
 constexpr Engine::Color Scrim = Widgets::Hex(0x000000, 0.6f);
 constexpr Engine::Color Muted = Widgets::Hex(0x6B7385);
-constexpr Engine::Color Accent = Widgets::Hex(0xFF7A2F);
 constexpr Engine::Color BannerColor = Widgets::Hex(0x1B1F2A);
 
 /// The full-screen card an advert plays in: a shade over the game, the white panel with its heading,
@@ -31,7 +30,7 @@ void BuildCard(Engine::GameObject& root, Ads::Network::AdvertOverlay& overlay, E
     Widgets::Picture(card, "sprites/ui/panel", true, true);
 
     Engine::GameObject& tag = Widgets::Box(card, "Tag", {70, 620}, {84, 36});
-    Widgets::Picture(tag, "sprites/ui/button_primary", true).color(Accent);
+    Widgets::Picture(tag, "sprites/ui/button_primary", true);
     Widgets::Label(Widgets::Fill(tag, "Text"), "AD", 18, Widgets::TextOnDark, Engine::TextAnchor::MiddleCenter,
                    Widgets::Weight::Bold);
 
