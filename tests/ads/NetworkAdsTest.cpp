@@ -17,6 +17,8 @@
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAppEvents.h"
 #include "support/GameAdsFixture.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -149,7 +151,8 @@ TEST_F(NetworkAds, TheOrderOfRewardAndCloseDecidesTheOneOutcome) {
 
 TEST_F(NetworkAds, AFailedLoadIsLoggedAndRetriedFiveSecondsLater) {
     StartUnits();
-    Engine::LogCapture log;
+    QuietLog quiet;
+    LogCapture log;
     Network().DeliverRewardedFailed("Network error");
     Frame();
     EXPECT_TRUE(log.Contains("Lost reward by : Network error"));
@@ -217,7 +220,8 @@ TEST_F(NetworkAds, AFailingListenerIsLoggedAndTheFrameStepGoesOn) {
     Facade& network = StartUnits();
     Engine::Subscription failing =
         network.OnRewardAdAvailable().Subscribe([] { throw std::runtime_error("offer broke"); });
-    Engine::LogCapture log;
+    QuietLog quiet;
+    LogCapture log;
     Network().DeliverRewardedLoaded();
     Frame();
     EXPECT_TRUE(log.Contains("offer broke"));
