@@ -9,6 +9,7 @@
 
 #include "ads/NotAdCachedException.h"
 #include "support/GameAdsFixture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -32,6 +33,7 @@ class NotificationStorm : public GameAdsFixture {};
 
 TEST_F(NotificationStorm, ManyThreadsNeverReachAFeatureOffTheMainThreadNorPayTwiceNorLoseAReward) {
     StartUnits();
+    QuietLog quiet; // every failed load is logged
     Platform::FakeAdNetwork& sdk = Network();
     std::atomic<bool> stop{false};
 
