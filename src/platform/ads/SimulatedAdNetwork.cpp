@@ -213,20 +213,50 @@ bool SimulatedAdNetwork::SomethingDue() const {
     return std::any_of(pending.begin(), pending.end(), [now](const Pending& p) { return p.due <= now; });
 }
 
+std::vector<SimulatedAdNetwork::Pending>::iterator SimulatedAdNetwork::Earliest() {
+    return std::min_element(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+        return a.due < b.due || (a.due == b.due && a.order < b.order);
+    });
+}
+
+std::function<void()> SimulatedAdNetwork::TakeDue() {
+    auto next = Earliest();
+    if (next == pending.end() || next->due > Now()) return {};
+    const Pending news = *next;
+    pending.erase(next);
+    auto found = ads.find(news.ad);
+    if (found == ads.end()) return {};
+    Ad& ad = found->second;
+    switch (news.news) {
+    case News::Loaded:
+        ad.state = State::Loaded;
+        return ad.kind == Kind::Rewarded       ? ad.rewarded.Loaded
+               : ad.kind == Kind::Interstitial ? ad.interstitial.Loaded
+                                               : ad.banner.Loaded;
+    case News::FailedToLoad: {
+        ad.state = State::Idle;
+        auto failed = ad.kind == Kind::Rewarded       ? ad.rewarded.FailedToLoad
+                      : ad.kind == Kind::Interstitial ? ad.interstitial.FailedToLoad
+                                                      : ad.banner.FailedToLoad;
+        if (!failed) return {};
+        return [failed] { failed("No fill"); };
+    }
+    case News::Closed:
+        return ad.kind == Kind::Rewarded ? ad.rewarded.Closed : ad.interstitial.Closed;
+    case News::Rewarded:
+        if (auto paid = ad.rewarded.Rewarded) return [paid] { paid(RewardAmount); };
+        return {};
+    }
+    return {};
+}
+
 void SimulatedAdNetwork::Deliver() {
     std::unique_lock lock(mutex);
     while (!stopping) {
-        auto next = std::min_element(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
-            return a.due < b.due || (a.due == b.due && a.order < b.order);
-        });
-        if (next == pending.end()) {
+        auto next = Earliest();
+        if (next == pending.end() || next->due > Now()) {
             idle.notify_all();
-            wake.wait(lock);
-            continue;
-        }
-        if (next->due > Now()) {
-            idle.notify_all();
-            if (paceValue == Pace::Stepped)
+            if (next == pending.end() || paceValue == Pace::Stepped)
                 wake.wait(lock);
             else
                 wake.wait_until(lock, started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -236,43 +266,11 @@ void SimulatedAdNetwork::Deliver() {
         delivering = true;
         lock.unlock();
         {
+            // `delivery` before `mutex`, as Forget takes them; what was due is looked for again, as the
+            // advert may have been forgotten meanwhile.
             std::lock_guard running(delivery);
             lock.lock();
-            // Looked for again: the advert may have been forgotten while `delivery` was awaited.
-            next = std::min_element(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
-                return a.due < b.due || (a.due == b.due && a.order < b.order);
-            });
-            std::function<void()> call;
-            if (next != pending.end() && next->due <= Now()) {
-                const Pending news = *next;
-                pending.erase(next);
-                auto found = ads.find(news.ad);
-                if (found != ads.end()) {
-                    Ad& ad = found->second;
-                    switch (news.news) {
-                    case News::Loaded:
-                        ad.state = State::Loaded;
-                        call = ad.kind == Kind::Rewarded       ? ad.rewarded.Loaded
-                               : ad.kind == Kind::Interstitial ? ad.interstitial.Loaded
-                                                               : ad.banner.Loaded;
-                        break;
-                    case News::FailedToLoad: {
-                        ad.state = State::Idle;
-                        auto failed = ad.kind == Kind::Rewarded       ? ad.rewarded.FailedToLoad
-                                      : ad.kind == Kind::Interstitial ? ad.interstitial.FailedToLoad
-                                                                      : ad.banner.FailedToLoad;
-                        if (failed) call = [failed] { failed("No fill"); };
-                        break;
-                    }
-                    case News::Closed:
-                        call = ad.kind == Kind::Rewarded ? ad.rewarded.Closed : ad.interstitial.Closed;
-                        break;
-                    case News::Rewarded:
-                        if (auto paid = ad.rewarded.Rewarded) call = [paid] { paid(RewardAmount); };
-                        break;
-                    }
-                }
-            }
+            std::function<void()> call = TakeDue();
             lock.unlock();
             if (call) call();
         }

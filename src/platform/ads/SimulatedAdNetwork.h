@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -90,8 +91,13 @@ private:
     void Forget(AdId ad);
     void ListenRewarded(RewardedVideoListener listener);
     AdId Add(Ad ad);
+    /// The worker's loop.
     void Deliver();
     [[nodiscard]] bool SomethingDue() const;
+    [[nodiscard]] std::vector<Pending>::iterator Earliest();
+    /// Takes the earliest notification if it is due, applies it to its advert, and returns the listener
+    /// call to make (empty when nobody listens or the advert is gone).
+    [[nodiscard]] std::function<void()> TakeDue();
 
     AdNetworkSettings config;
     const Pace paceValue;
