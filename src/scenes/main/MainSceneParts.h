@@ -72,6 +72,8 @@ void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Window
 void WireCollectionBadges(Engine::GameObject& canvas, const Windows& windows);
 /// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene.
 void BuildManagers(Engine::Scene& scene);
+/// The ads facade with what the player sees of adverts: the advert card and the banner strip.
+void BuildAdverts(Engine::Scene& scene, Engine::AudioSource* click);
 
 } // namespace MainScene
 } // namespace Quorlan::Tapstride::Scenes
