@@ -1,4 +1,11 @@
 #include "accessories/screen/AvatarWindowsBuilder.h"
+#include "achievements/AchievmentContent.h"
+#include "achievements/AchievmentManagement.h"
+#include "achievements/AchievmentWindowBuilder.h"
+#include "engine/core/Log.h"
+#include <exception>
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
@@ -23,8 +30,33 @@ void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, En
     MakeWindow(avatar.Avatar, avatar.AvatarClose, click);
     MakeWindow(avatar.Chooser, avatar.ChooserClose, click, CloseGoes::Back);
     windows.toolbar.push_back({"Avatar", "sprites/ui/icons/avatar", "Avatar", &avatar.Avatar});
+
+    Achievment::AchievmentWindowLayout achievementsLayout;
+    achievementsLayout.PanelCenter = tuning.layout.WindowCenter;
+    achievementsLayout.PanelSize = tuning.layout.WindowSize;
+    Achievment::AchievmentContent content;
+    try {
+        content = Achievment::AchievmentContent::Load();
+    } catch (const std::exception& error) {
+        // The screen still opens, empty; the rest of the game does not depend on it.
+        Engine::Log::Error(std::string("Achievements not loaded: ") + error.what());
+    }
+    Achievment::AchievmentWindow achievements = Achievment::BuildAchievmentWindow(canvas, content, achievementsLayout);
+    MakeWindow(achievements.Window, achievements.CloseButton, click);
+    windows.toolbar.push_back({"Achievements", "sprites/ui/icons/achievements", "Awards", &achievements.Window, true});
 }
 
-void WireCollectionBadges(Engine::GameObject&, const Windows&) {}
+void WireCollectionBadges(Engine::GameObject& canvas, const Windows&) {
+    Engine::GameObject* window = canvas.Find("Popup_Achievments");
+    Engine::GameObject* badge = canvas.Find("Toolbar/Achievements/Badge");
+    if (window == nullptr || badge == nullptr) return;
+    auto* screen = window->GetComponent<Achievment::AchievmentManagement>();
+    screen->Notification = badge;
+    // Woken now rather than at its first showing, so that the rows follow their counters from the start and
+    // the badge can tell of a tier reached while the screen was never opened.
+    window->SetActive(true);
+    window->SetActive(false);
+    badge->SetActive(screen->AnyClaimable());
+}
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene
