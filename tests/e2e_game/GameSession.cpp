@@ -12,14 +12,14 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() {
+GameSession::GameSession(const std::filesystem::path& folder) : dataFolder(folder.empty() ? data.path() : folder) {
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
     options.services = App::GameRunOptions::PlatformServices::Fake;
-    options.dataDirectory = data.path();
+    options.dataDirectory = dataFolder;
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }
@@ -38,7 +38,7 @@ bool GameSession::Frames(int count) {
 }
 
 std::filesystem::path GameSession::Screenshot(const std::string& name) {
-    std::filesystem::path file = data / name;
+    std::filesystem::path file = data.path() / name;
     game->driver().SaveScreenshot(file);
     return file;
 }

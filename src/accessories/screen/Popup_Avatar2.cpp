@@ -59,6 +59,8 @@ void Popup_Avatar2::ReturnChoices() {
         ChoiceTile choice = usedObjects.back();
         usedObjects.pop_back();
         choice.Parent->SetActive(false);
+        // Named for what it shows only while it shows it, so a path to a choice never finds an idle one.
+        choice.Parent->name("Choice");
         freeObjects.push_back(choice);
     }
 }

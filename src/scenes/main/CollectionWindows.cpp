@@ -10,6 +10,7 @@
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "skins/screen/SkinWindowsBuilder.h"
+#include "ui/helpers/HideAtStart.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
 
@@ -52,11 +53,12 @@ void WireCollectionBadges(Engine::GameObject& canvas, const Windows&) {
     if (window == nullptr || badge == nullptr) return;
     auto* screen = window->GetComponent<Achievment::AchievmentManagement>();
     screen->Notification = badge;
-    // Woken now rather than at its first showing, so that the rows follow their counters from the start and
-    // the badge can tell of a tier reached while the screen was never opened.
+    // Woken with the scene rather than at its first showing, so that the rows follow their counters from the
+    // start and the badge tells of a tier reached while the screen was never opened.
+    window->AddComponent<Helpers::UI::HideAtStart>().Then = [screen, badge] {
+        badge->SetActive(screen->AnyClaimable());
+    };
     window->SetActive(true);
-    window->SetActive(false);
-    badge->SetActive(screen->AnyClaimable());
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene

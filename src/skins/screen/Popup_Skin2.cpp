@@ -13,6 +13,7 @@
 #include "player/ItemType.h"
 #include "player/PlayerAccount.h"
 #include "skins/Skin.h"
+#include "skins/SkinManagement.h"
 
 namespace Quorlan::Tapstride::Skins {
 
@@ -82,6 +83,8 @@ SkinTile Popup_Skin2::PrepareRow() {
 
 void Popup_Skin2::NormalizeRow(SkinTile& element) {
     element.Parent->SetActive(false);
+    // Named for its skin only while it shows one, so a path to a skin never finds an idle tile.
+    element.Parent->name("SkinTile");
     element.BuyButton->onClick.RemoveAllListeners();
     element.Price->SetActive(true);
     element.Owned->SetActive(false);
@@ -94,6 +97,7 @@ void Popup_Skin2::NormalizeRow(SkinTile& element) {
 void Popup_Skin2::FillRow(SkinTile& element, Skin& skin) {
     element.Parent->SetActive(true);
     element.Parent->SetAsLastSibling();
+    element.Parent->name(SkinManagement::CreateSkinName(skin.GetPackName(), skin.GetSkinName()));
     element.Thumbnail->sprite(skin.GetSprite());
     element.Shown = &skin;
     element.Selected->SetActive(skin.IsSelected());
