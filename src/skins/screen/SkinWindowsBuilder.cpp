@@ -50,14 +50,14 @@ std::unique_ptr<Engine::GameObject> BuildPackTile() {
     Kit::PressButton(face);
     Kit::Picture(Kit::Place(face, "Shine", {0, 0}, {PackTileSize.x - 24, PackTileSize.y - 24}, Kit::Anchor::center),
                  Kit::Sprites::Panel);
-    ItemPicture(Kit::Place(face, "Thumbnail", {0, 14}, {190, 124}, Kit::Anchor::center));
+    ItemPicture(Kit::Place(face, "Thumbnail", {0, 20}, {180, 112}, Kit::Anchor::center));
     Engine::GameObject& hidden = Kit::Place(face, "Hidden", {-30, -30}, {36, 36}, Kit::Anchor::topRight);
     Kit::Icon(hidden, "sprites/icons/lock");
     Engine::GameObject& texts = Kit::Place(face, "Texts", {0, 20}, {PackTileSize.x, 36}, Kit::Anchor::bottom);
     Kit::Label(Kit::Place(texts, "Label", {60, 18}, {100, 36}), "", Kit::Type::Small, Kit::Palette::TextMuted);
     Kit::Label(Kit::Place(texts, "Count", {200, 18}, {100, 36}), "", Kit::Type::Small, Kit::Palette::TextMuted);
     // The pack's name, over the bottom of its thumbnail.
-    Kit::Label(Kit::Place(face, "Name", {0, 26}, {PackTileSize.x - 40, 30}, Kit::Anchor::bottom), "", Kit::Type::Body,
+    Kit::Label(Kit::Place(face, "Name", {0, 24}, {PackTileSize.x - 40, 28}, Kit::Anchor::bottom), "", Kit::Type::Body,
                Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
     return tile;
 }
