@@ -119,7 +119,7 @@ bool GameRun::RunFrame() {
     // A script's frames all stand for the same time, whatever the window's real pace, so it repeats.
     if (settings.scripted) seconds = settings.frameSeconds;
     ReportWindowSize();
-    frameLoop->RunFrame(seconds);
+    frameLoop->RunElapsed(seconds);
     if (!firstFrameDone) {
         firstFrameDone = true;
         RunHook(settings.hooks.afterFirstSceneLoad, "after the first scene");

@@ -10,7 +10,14 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 
 namespace {
 constexpr double PacedFrameSeconds = 1.0 / 60.0;
-}
+// A window that is visible but not the one the player works in still shows changes, at half the rate.
+constexpr double UnfocusedFrameSeconds = 1.0 / 30.0;
+// How often an unchanged screen looks again for a change that no event announces (a counter that
+// ticks, an animation that starts on a timer). Input wakes it at once.
+constexpr double IdleFrameSeconds = 1.0 / 15.0;
+// Minimised or hidden: nothing is drawn, game time still has to move on.
+constexpr double HiddenFrameSeconds = 1.0;
+} // namespace
 
 SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder)
     : resources(assetsFolder), gameWindow("Tapstride"), windowRenderer(gameWindow.window(), resources),
@@ -25,6 +32,15 @@ SdlBackend::~SdlBackend() {
     Engine::AudioOutput::InstallSilent();
 }
 
+double SdlBackend::FrameInterval() const {
+    const SdlEventTranslator& state = input.translator();
+    if (state.paused()) return HiddenFrameSeconds;
+    if (!windowRenderer.lastFramePresented()) return IdleFrameSeconds;
+    if (!state.focused()) return UnfocusedFrameSeconds;
+    // With vsync, presenting already waited for the display.
+    return windowRenderer.vsync() ? 0 : PacedFrameSeconds;
+}
+
 double SdlBackend::BeginFrame() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto secondsSince = [&](std::uint64_t counter) {
@@ -34,16 +50,22 @@ double SdlBackend::BeginFrame() {
         lastFrameCounter = SDL_GetPerformanceCounter();
         return 0;
     }
-    bool paceOurselves = !windowRenderer.vsync() || input.translator().paused();
-    if (paceOurselves) {
-        double wait = PacedFrameSeconds - secondsSince(lastFrameCounter);
-        if (wait > 0) {
-            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    const double interval = FrameInterval();
+    const double wait = interval - secondsSince(lastFrameCounter);
+    if (wait > 0) {
+        const auto milliseconds = static_cast<int>(wait * 1000.0);
+        if (interval > PacedFrameSeconds) {
+            // Nothing to show: sleep until an event arrives or the interval is up, whichever is first.
+            SDL_WaitEventTimeout(nullptr, milliseconds);
+        } else {
+            SDL_Delay(static_cast<Uint32>(milliseconds));
         }
     }
+    if (exposure.Take()) windowRenderer.Invalidate();
     double elapsed = secondsSince(lastFrameCounter);
     lastFrameCounter = SDL_GetPerformanceCounter();
-    return std::clamp(elapsed, 0.0, MaxFrameSeconds);
+    // A sleep we chose is time that passed for the game; only a stall beyond it is cut.
+    return std::clamp(elapsed, 0.0, interval + MaxFrameSeconds);
 }
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "backends/IBackend.h"
+#include "backends/sdl/ExposureWatch.h"
 #include "backends/sdl/RenderResources.h"
 #include "backends/sdl/SdlInputSource.h"
 #include "backends/sdl/SdlTextRasterizer.h"
@@ -31,22 +32,28 @@ public:
     [[nodiscard]] Engine::IInputSource& inputSource() override { return input; }
     [[nodiscard]] SdlWindowRenderer& renderer() override { return windowRenderer; }
     [[nodiscard]] const Engine::ITextRasterizer& textRasterizer() const override { return text; }
-    /// Real time since the previous frame, at most a third of a second (a stalled window must not
-    /// fast-forward the game). Without vsync, or while minimised, waits to keep to 60 frames a second.
+    /// Real time since the previous frame. Waits first as the window needs: to 60 frames a second
+    /// without vsync, 30 while unfocused, and while the last frame showed nothing new, until an event
+    /// or a short timeout (a second while minimised). A stall longer than the wait plus a third of a
+    /// second is cut, so a stalled window does not fast-forward the game.
     double BeginFrame() override;
 
     [[nodiscard]] SdlWindow& window() { return gameWindow; }
 
-    /// The longest frame reported; longer stalls are cut to this.
+    /// The longest stall reported beyond the planned wait; longer ones are cut to this.
     static constexpr double MaxFrameSeconds = 1.0 / 3.0;
 
 private:
+    /// The seconds the coming frame should wait for, from the window's state and the last frame.
+    [[nodiscard]] double FrameInterval() const;
+
     RenderResources resources;
     SdlWindow gameWindow;
     SdlWindowRenderer windowRenderer;
     SdlInputSource input;
     SdlTextRasterizer text;
     SpriteAlphaSampler alphaSampler;
+    ExposureWatch exposure;
     std::uint64_t lastFrameCounter = 0;
 };
 

@@ -36,9 +36,14 @@ Engine::PixelSize SdlWindowRenderer::WindowSize() const {
 }
 
 void SdlWindowRenderer::Render(const Engine::DrawList& list) {
+    // A new drawable size has no pixels of the old frame worth keeping.
+    if (Engine::PixelSize size = WindowSize(); size != presentedSize) Invalidate();
     RecordingRenderer::Render(list);
-    Engine::PixelSize size = WindowSize();
-    drawer->Draw(list, Engine::CanvasScaling::Fit(size));
+}
+
+void SdlWindowRenderer::Present(const Engine::DrawList& list) {
+    presentedSize = WindowSize();
+    drawer->Draw(list, Engine::CanvasScaling::Fit(presentedSize));
     SDL_RenderPresent(device.get());
 }
 

@@ -12,7 +12,7 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 
 struct RenderResources;
 
-/// Draws each frame in the window: on the GPU with vsync when the machine has one, else with
+/// Draws each changed frame in the window: on the GPU with vsync when the machine has one, else with
 /// SDL's software renderer. The canvas is letterboxed into the drawable (HiDPI pixels).
 ///
 /// Keeps the last DrawList, and a screenshot renders it again through the software path at the
@@ -32,11 +32,15 @@ public:
     [[nodiscard]] bool vsync() const { return hasVsync; }
     [[nodiscard]] bool accelerated() const { return isAccelerated; }
 
+protected:
+    void Present(const Engine::DrawList& list) override;
+
 private:
     RenderResources* resources;
     RendererPtr device;
     std::unique_ptr<DrawListRenderer> drawer;
     std::unique_ptr<SoftwareCanvasRenderer> screenshots; // made on the first screenshot
+    Engine::PixelSize presentedSize;
     bool hasVsync = false;
     bool isAccelerated = false;
 };

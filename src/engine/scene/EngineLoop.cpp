@@ -196,6 +196,8 @@ void EngineLoop::DeliverAppEvent(AppEvent event) {
         }
     }
     if (event == AppEvent::QuitRequested) quit = true;
+    if (event == AppEvent::Paused) hiddenApp = true;
+    if (event == AppEvent::Resumed) hiddenApp = false;
 }
 
 void EngineLoop::QueueDestroy(GameObject& object) {
@@ -232,6 +234,16 @@ void EngineLoop::ProcessDeferredDestroys() {
     }
 }
 
+void EngineLoop::RunElapsed(double unscaledSeconds) {
+    const double longest = std::max(static_cast<double>(Time::maximumDeltaTime()), 1e-3);
+    double remaining = std::max(unscaledSeconds, 0.0);
+    while (remaining > longest) {
+        RunFrame(longest);
+        remaining -= longest;
+    }
+    RunFrame(remaining);
+}
+
 void EngineLoop::RunFrame(double unscaledSeconds) {
     Time::BeginFrame(unscaledSeconds);
 
@@ -252,7 +264,8 @@ void EngineLoop::RunFrame(double unscaledSeconds) {
 
     CallSystems([](IEngineSystem& system) { system.Layout(); });
 
-    RenderFrame();
+    // Nobody sees a hidden app's frames: no render pass at all until it is shown again.
+    if (!hiddenApp) RenderFrame();
 
     scheduler->ResumeEndOfFrame();
     CallSystems([](IEngineSystem& system) { system.EndOfFrame(); });
