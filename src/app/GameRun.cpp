@@ -61,7 +61,7 @@ std::unique_ptr<Backends::IBackend> MakeBackend(const GameRunOptions& options) {
     if (options.headless) {
         return std::make_unique<Backends::Headless::HeadlessBackend>(options.frameSeconds, options.assetsFolder);
     }
-    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder);
+    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder, options.renderer);
 }
 
 void LoadGameScenes() {

@@ -19,8 +19,9 @@ constexpr double IdleFrameSeconds = 1.0 / 15.0;
 constexpr double HiddenFrameSeconds = 1.0;
 } // namespace
 
-SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder)
-    : resources(assetsFolder), gameWindow("Tapstride"), windowRenderer(gameWindow.window(), resources),
+SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<RendererChoice> renderer)
+    : resources(assetsFolder), gameWindow("Tapstride"),
+      windowRenderer(gameWindow.window(), resources, ResolveRendererChoice(renderer)),
       input(gameWindow), text(resources.fonts), alphaSampler(resources.sprites) {
     Engine::AudioOutput::Install(SdlAudioDevice::Open());
     Engine::Image::alphaSampler(&alphaSampler);

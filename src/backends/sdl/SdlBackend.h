@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "backends/IBackend.h"
 #include "backends/sdl/ExposureWatch.h"
 #include "backends/sdl/RenderResources.h"
+#include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlInputSource.h"
 #include "backends/sdl/SdlTextRasterizer.h"
 #include "backends/sdl/SdlWindow.h"
@@ -24,7 +26,9 @@ class SdlBackend final : public IBackend {
 public:
     /// `assetsFolder` empty: the engine's assets folder. Throws std::runtime_error when no window
     /// can be opened (no display); the app then reports it or runs headless.
-    explicit SdlBackend(const std::filesystem::path& assetsFolder = {});
+    /// `renderer`: forces the accelerated or the software renderer; empty reads TAPSTRIDE_RENDERER.
+    explicit SdlBackend(const std::filesystem::path& assetsFolder = {},
+                        std::optional<RendererChoice> renderer = std::nullopt);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

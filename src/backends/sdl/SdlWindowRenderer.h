@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backends/sdl/DrawListRenderer.h"
+#include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SoftwareCanvasRenderer.h"
 #include "engine/backend/RecordingRenderer.h"
@@ -13,7 +14,8 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 struct RenderResources;
 
 /// Draws each changed frame in the window: on the GPU with vsync when the machine has one, else with
-/// SDL's software renderer. The canvas is letterboxed into the drawable (HiDPI pixels).
+/// SDL's software renderer (also when the GPU driver is a CPU rasteriser, or when asked). The canvas is
+/// letterboxed into the drawable (HiDPI pixels).
 ///
 /// Keeps the last DrawList, and a screenshot renders it again through the software path at the
 /// reference size, so screenshots do not depend on the window's size or the GPU, and match the
@@ -21,7 +23,7 @@ struct RenderResources;
 class SdlWindowRenderer final : public Engine::RecordingRenderer {
 public:
     /// Throws std::runtime_error when no renderer at all can be made for the window.
-    SdlWindowRenderer(SDL_Window& window, RenderResources& resources);
+    SdlWindowRenderer(SDL_Window& window, RenderResources& resources, RendererChoice choice = RendererChoice::Auto);
 
     void Render(const Engine::DrawList& list) override;
     void SaveScreenshot(const std::filesystem::path& file) override;
