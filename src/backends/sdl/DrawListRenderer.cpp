@@ -20,6 +20,19 @@ SDL_Color ToSdl(const Engine::Color& color) {
     return ToSdl(Engine::Color32::From(color));
 }
 
+/// Whether the two triangles `indices[0..5]` cover no area at all (a slice of width or height zero, as
+/// a sliced image with an empty border makes): they draw nothing however they are drawn.
+bool CoversNothing(const SDL_Vertex* vertices, const std::uint32_t* indices) {
+    auto area = [&](const std::uint32_t* corner) {
+        const SDL_FPoint& a = vertices[corner[0]].position;
+        const SDL_FPoint& b = vertices[corner[1]].position;
+        const SDL_FPoint& c = vertices[corner[2]].position;
+        return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    constexpr float NoArea = 1e-4f; // square pixels
+    return area(indices) <= NoArea && area(indices + 3) <= NoArea;
+}
+
 SDL_FPoint ToWindow(const Engine::CanvasScaling& viewport, Engine::Vector2 canvas) {
     Engine::Vector2 point = viewport.CanvasToWindow(canvas);
     return {point.x, point.y};
@@ -155,6 +168,7 @@ bool DrawListRenderer::DrawAsBlits(SDL_Texture* texture, const std::uint32_t* in
     // Read every rectangle before drawing any, so a command is drawn one way or the other, never half.
     quads.clear();
     for (std::size_t i = 0; i < count; i += 6) {
+        if (CoversNothing(vertices.data(), indices + i)) continue;
         std::optional<AxisAlignedQuad> quad = ReadAxisAlignedQuad(vertices.data(), indices + i);
         bool textureShows = texture == nullptr || (quad && quad->texture.w * static_cast<float>(textureWidth) >= 1 &&
                                                    quad->texture.h * static_cast<float>(textureHeight) >= 1);
