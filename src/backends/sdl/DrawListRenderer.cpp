@@ -54,14 +54,32 @@ Engine::TextureKey AtWindowScale(const Engine::TextureKey& key, float scale) {
 
 } // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts)
-    : target(&renderer), sprites(&sprites), textCache(renderer, fonts), textures(TextureByteBudget) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
+                                   std::uint32_t settleMilliseconds)
+    : target(&renderer), sprites(&sprites), textCache(renderer, fonts), textures(TextureByteBudget),
+      settleMilliseconds(settleMilliseconds) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     blitRectangles = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void DrawListRenderer::FollowScale(float scale) {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (scale != viewportScale) {
+        viewportScale = scale;
+        viewportScaleSince = now;
+    }
+    if (scale == rasterScale) return;
+    if (rasterScale != 0 && now - viewportScaleSince < settleMilliseconds) return;
+    // Rasters of another scale would only be drawn stretched: let them all go rather than keep every
+    // size the window has passed through.
+    textures.Clear();
+    textCache.Clear();
+    rasterScale = scale;
+}
+
 void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport) {
+    FollowScale(viewport.scale);
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
     SDL_RenderClear(target);
@@ -92,7 +110,9 @@ SDL_Texture* DrawListRenderer::TextureFor(const Engine::TextureKey& key) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
+    // The texture holds its own copy of the pixels.
     auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    sprites->Release(key);
     return textures.Insert(key, std::move(texture), bytes).get();
 }
 
@@ -123,7 +143,7 @@ void DrawListRenderer::DrawGeometry(const Engine::Geometry& geometry, const Engi
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
     if (!geometry.texture.empty()) {
-        texture = TextureFor(AtWindowScale(geometry.texture, viewport.scale));
+        texture = TextureFor(AtWindowScale(geometry.texture, rasterScale));
         placeholder = texture == nullptr;
     }
 
@@ -244,8 +264,8 @@ void DrawListRenderer::DrawText(const Engine::TextLine& line, const Engine::Canv
     if (line.text.empty() || invisible || line.scale == 0 || !ApplyClip(line.clip, viewport)) {
         return;
     }
-    int rasterSize = RasterSize(static_cast<float>(line.pixelSize), viewport.scale);
-    int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, viewport.scale) : 0;
+    int rasterSize = RasterSize(static_cast<float>(line.pixelSize), rasterScale);
+    int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, rasterScale) : 0;
     const TextRaster* raster = textCache.Get(line.font, rasterSize, outline, line.text);
     if (raster == nullptr) {
         return;

@@ -28,18 +28,30 @@ class SpriteSurfaceCache;
 class DrawListRenderer {
 public:
     static constexpr SDL_Color PlaceholderColor{255, 0, 255, 255};
-    /// Sprite textures kept per renderer, in bytes of pixels.
-    static constexpr std::size_t TextureByteBudget = 256u << 20;
+    /// Sprite textures kept per renderer, in bytes of pixels: a few screens' worth at a HiDPI scale.
+    static constexpr std::size_t TextureByteBudget = 64u << 20;
 
-    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts);
+    /// `settleMilliseconds`: how long a new canvas scale must hold before sprites and text are
+    /// rasterised again at it; meanwhile the textures of the old scale are drawn stretched, so a window
+    /// being resized by hand does not rasterise every sprite at every size it passes through. 0 adopts
+    /// a new scale at once.
+    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
+                     std::uint32_t settleMilliseconds = 0);
 
     /// Clears the target and draws the list over it; the caller presents or reads the pixels.
     void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport);
+
+    /// Drawing at a scale other than the one its rasters are made at: a later Draw of the same list
+    /// will look sharper, so it is worth drawing again.
+    [[nodiscard]] bool settling() const { return rasterScale != viewportScale; }
+    [[nodiscard]] std::size_t textureBytes() const { return textures.cost(); }
 
     [[nodiscard]] const TextTextureCache& texts() const { return textCache; }
     [[nodiscard]] SDL_Renderer& renderer() const { return *target; }
 
 private:
+    /// Follows the viewport's scale, dropping every texture and text raster when it adopts a new one.
+    void FollowScale(float scale);
     SDL_Texture* TextureFor(const Engine::TextureKey& key);
     void DrawGeometry(const Engine::Geometry& geometry, const Engine::CanvasScaling& viewport);
     void DrawText(const Engine::TextLine& line, const Engine::CanvasScaling& viewport);
@@ -65,6 +77,10 @@ private:
     // upright rectangles are drawn as blits; GPUs draw triangles as they come, at sub-pixel positions.
     bool blitRectangles = false;
     bool reportedBadGeometry = false;
+    std::uint32_t settleMilliseconds;
+    float rasterScale = 0;   // the scale textures and text are rasterised at; 0 before the first Draw
+    float viewportScale = 0; // the scale the last Draw mapped the canvas at
+    std::uint64_t viewportScaleSince = 0;
 };
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

@@ -11,6 +11,9 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 
 namespace {
 
+// Long enough to pass over the sizes a window goes through while dragged, short enough not to be seen.
+constexpr std::uint32_t ResizeSettleMilliseconds = 250;
+
 /// What the current GL context says draws it, or empty when the renderer is not GL.
 std::string GlRendererName(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -60,7 +63,7 @@ SdlWindowRenderer::SdlWindowRenderer(SDL_Window& window, RenderResources& resour
         Engine::Log::Info(std::string("Renderer: ") + info.name + (hasVsync ? ", vsync" : ", no vsync") + " (chosen " +
                           std::string(ToString(choice)) + ")");
     }
-    drawer = std::make_unique<DrawListRenderer>(*device, resources.sprites, resources.fonts);
+    drawer = std::make_unique<DrawListRenderer>(*device, resources.sprites, resources.fonts, ResizeSettleMilliseconds);
 }
 
 Engine::PixelSize SdlWindowRenderer::WindowSize() const {
@@ -70,8 +73,9 @@ Engine::PixelSize SdlWindowRenderer::WindowSize() const {
 }
 
 void SdlWindowRenderer::Render(const Engine::DrawList& list) {
-    // A new drawable size has no pixels of the old frame worth keeping.
-    if (Engine::PixelSize size = WindowSize(); size != presentedSize) Invalidate();
+    // A new drawable size has no pixels of the old frame worth keeping; a frame drawn with stretched
+    // rasters is drawn again until the size holds still and they are made anew.
+    if (Engine::PixelSize size = WindowSize(); size != presentedSize || drawer->settling()) Invalidate();
     RecordingRenderer::Render(list);
 }
 
