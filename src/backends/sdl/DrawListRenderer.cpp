@@ -93,6 +93,23 @@ void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasSc
     SDL_RenderSetClipRect(target, nullptr);
 }
 
+bool DrawListRenderer::Prepare(const Engine::DrawList& list, double seconds) {
+    if (rasterScale == 0) return false; // the scale is known from the first Draw on
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<std::uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    for (const Engine::DrawCommand& command : list) {
+        if (SDL_GetPerformanceCounter() - start > budget) return false;
+        if (command.kind == Engine::DrawCommand::Kind::Geometry) {
+            if (!command.geometry.texture.empty()) TextureFor(AtWindowScale(command.geometry.texture, rasterScale));
+        } else if (const Engine::TextLine& line = command.text; !line.text.empty()) {
+            int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, rasterScale) : 0;
+            (void)textCache.Get(line.font, RasterSize(static_cast<float>(line.pixelSize), rasterScale), outline,
+                                line.text);
+        }
+    }
+    return true;
+}
+
 SDL_Texture* DrawListRenderer::TextureFor(const Engine::TextureKey& key) {
     if (TexturePtr* cached = textures.Find(key)) {
         return cached->get();

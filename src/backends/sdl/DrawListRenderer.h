@@ -41,6 +41,10 @@ public:
     /// Clears the target and draws the list over it; the caller presents or reads the pixels.
     void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport);
 
+    /// Makes the textures and text rasters `list` will need, without drawing, until `seconds` have been
+    /// spent; true when everything it needs is ready.
+    bool Prepare(const Engine::DrawList& list, double seconds);
+
     /// Drawing at a scale other than the one its rasters are made at: a later Draw of the same list
     /// will look sharper, so it is worth drawing again.
     [[nodiscard]] bool settling() const { return rasterScale != viewportScale; }

@@ -1,9 +1,11 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "backends/sdl/SdlAudioDevice.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/scene/EngineLoop.h"
 #include "engine/ui/Image.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
@@ -24,6 +26,10 @@ SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<
       windowRenderer(gameWindow.window(), resources, ResolveRendererChoice(renderer)),
       input(gameWindow), text(resources.fonts), alphaSampler(resources.sprites) {
     Engine::AudioOutput::Install(SdlAudioDevice::Open());
+    // Drivers without events of their own (offscreen, dummy) make SDL poll for them every millisecond.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    waitsForEvents = name != "offscreen" && name != "dummy";
     Engine::Image::alphaSampler(&alphaSampler);
 }
 
@@ -36,7 +42,10 @@ SdlBackend::~SdlBackend() {
 double SdlBackend::FrameInterval() const {
     const SdlEventTranslator& state = input.translator();
     if (state.paused()) return HiddenFrameSeconds;
-    if (!windowRenderer.lastFramePresented()) return IdleFrameSeconds;
+    // Scenes still being built behind the picture are work to get on with, even when the picture stands.
+    const Engine::EngineLoop* loop = Engine::EngineLoop::Current();
+    const bool building = loop != nullptr && loop->loadingScenes();
+    if (!windowRenderer.busy() && !building) return IdleFrameSeconds;
     if (!state.focused()) return UnfocusedFrameSeconds;
     // With vsync, presenting already waited for the display.
     return windowRenderer.vsync() ? 0 : PacedFrameSeconds;
@@ -55,7 +64,7 @@ double SdlBackend::BeginFrame() {
     const double wait = interval - secondsSince(lastFrameCounter);
     if (wait > 0) {
         const auto milliseconds = static_cast<int>(wait * 1000.0);
-        if (interval > PacedFrameSeconds) {
+        if (interval > PacedFrameSeconds && waitsForEvents) {
             // Nothing to show: sleep until an event arrives or the interval is up, whichever is first.
             SDL_WaitEventTimeout(nullptr, milliseconds);
         } else {

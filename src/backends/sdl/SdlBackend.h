@@ -59,6 +59,7 @@ private:
     SpriteAlphaSampler alphaSampler;
     ExposureWatch exposure;
     std::uint64_t lastFrameCounter = 0;
+    bool waitsForEvents = true;
 };
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

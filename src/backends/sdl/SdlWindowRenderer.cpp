@@ -79,6 +79,14 @@ void SdlWindowRenderer::Render(const Engine::DrawList& list) {
     RecordingRenderer::Render(list);
 }
 
+void SdlWindowRenderer::Prepare(const Engine::DrawList& upcoming) {
+    // Enough to make a few sprites a frame without a frame of the loading screen being seen to stall.
+    constexpr double PrepareSecondsPerFrame = 0.004;
+    if (!preparing && upcoming.SameAs(prepared)) return;
+    preparing = !drawer->Prepare(upcoming, PrepareSecondsPerFrame);
+    if (!preparing) prepared.CopyFrom(upcoming);
+}
+
 void SdlWindowRenderer::Present(const Engine::DrawList& list) {
     presentedSize = WindowSize();
     drawer->Draw(list, Engine::CanvasScaling::Fit(presentedSize));

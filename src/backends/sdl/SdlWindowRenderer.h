@@ -26,6 +26,8 @@ public:
     SdlWindowRenderer(SDL_Window& window, RenderResources& resources, RendererChoice choice = RendererChoice::Auto);
 
     void Render(const Engine::DrawList& list) override;
+    /// A few milliseconds a frame of making what `upcoming` needs, until all of it is ready.
+    void Prepare(const Engine::DrawList& upcoming) override;
     void SaveScreenshot(const std::filesystem::path& file) override;
     /// The drawable size in pixels.
     [[nodiscard]] Engine::PixelSize WindowSize() const override;
@@ -33,6 +35,8 @@ public:
     /// False when presenting does not wait for the display, so the backend paces frames itself.
     [[nodiscard]] bool vsync() const { return hasVsync; }
     [[nodiscard]] bool accelerated() const { return isAccelerated; }
+    /// The last frame was presented, or there is still something to make ready: no time to sleep.
+    [[nodiscard]] bool busy() const { return lastFramePresented() || preparing; }
 
 protected:
     void Present(const Engine::DrawList& list) override;
@@ -43,6 +47,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     std::unique_ptr<SoftwareCanvasRenderer> screenshots; // made on the first screenshot
     Engine::PixelSize presentedSize;
+    Engine::DrawList prepared; // the last list handed to Prepare that is wholly ready
+    bool preparing = false;
     bool hasVsync = false;
     bool isAccelerated = false;
 };

@@ -68,6 +68,8 @@ public:
     /// would be capped. Capping real stalls is the backend's business.
     void RunElapsed(double unscaledSeconds);
 
+    /// Whether a scene load is under way (its builder has steps to run, or it waits to be activated).
+    [[nodiscard]] bool loadingScenes() const;
     /// Between Paused and Resumed: frames update but run no render pass.
     [[nodiscard]] bool hidden() const { return hiddenApp; }
 
@@ -106,7 +108,10 @@ private:
     void RunComponents(Walk walk);
     void RunFixedSteps();
     void RenderFrame();
-    void RenderObject(GameObject& object);
+    /// `disabledCanvasToo`: walks `object` even when a disabled canvas sits on it (not below it).
+    void RenderObject(GameObject& object, RenderContext& context, bool disabledCanvasToo);
+    /// Root canvases kept disabled but asked to be prepared: drawn into a list the renderer only makes ready.
+    void PrepareHiddenCanvases();
     /// Calls `hook` on every registered system in order; additions and removals made meanwhile are
     /// applied after the pass.
     template <class Hook> void CallSystems(Hook&& hook);
@@ -132,6 +137,8 @@ private:
     std::vector<Component*> destroyComponents;
     DrawList frameDrawList;
     RenderContext renderContext{frameDrawList, nullptr};
+    DrawList prepareDrawList;
+    RenderContext prepareContext{prepareDrawList, nullptr};
     double fixedAccumulator = 0;
     double fixedTime = 0;
     int maxFixedSteps = 8;

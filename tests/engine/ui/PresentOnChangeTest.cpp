@@ -65,5 +65,40 @@ TEST_F(PresentOnChange, AHiddenAppRunsNoRenderPassButKeepsUpdating) {
     EXPECT_EQ(Drawn()[0].text.text, "changed while hidden");
 }
 
+/// Keeps what it was asked to make ready.
+struct PreparingRenderer final : RecordingRenderer {
+    void Prepare(const DrawList& upcoming) override {
+        preparedFrames++;
+        lastPrepared.CopyFrom(upcoming);
+    }
+    DrawList lastPrepared;
+    int preparedFrames = 0;
+};
+
+TEST_F(PresentOnChange, ADisabledCanvasAskedForIsPreparedButNotDrawn) {
+    PreparingRenderer device;
+    loop.renderer(&device);
+    GameObject& behind = scene.CreateRoot("Behind");
+    Canvas& hidden = behind.AddComponent<Canvas>();
+    Text& text = behind.AddChild("Label").AddComponent<Text>();
+    text.text("main screen");
+    hidden.enabled(false);
+    Frame();
+    EXPECT_EQ(device.preparedFrames, 0) << "not asked for: no walk at all";
+
+    hidden.prepareWhileDisabled(true);
+    Frame();
+    ASSERT_EQ(device.lastPrepared.size(), 1u);
+    EXPECT_EQ(device.lastPrepared[0].text.text, "main screen");
+    for (const DrawCommand& command : device.lastFrame())
+        EXPECT_NE(command.text.text, "main screen") << "made ready, never drawn";
+
+    hidden.enabled(true);
+    const int prepared = device.preparedFrames;
+    Frame();
+    EXPECT_EQ(device.preparedFrames, prepared) << "shown canvases are drawn, not prepared";
+    loop.renderer(&renderer);
+}
+
 } // namespace
 } // namespace Quorlan::Tapstride::Engine::Testing
