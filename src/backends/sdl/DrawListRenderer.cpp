@@ -1,6 +1,9 @@
 #include "backends/sdl/DrawListRenderer.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -73,16 +76,32 @@ void DrawListRenderer::FollowScale(float scale) {
     if (rasterScale != 0 && now - viewportScaleSince < settleMilliseconds) return;
     // Rasters of another scale would only be drawn stretched: let them all go rather than keep every
     // size the window has passed through.
+    const bool hadRasters = rasterScale != 0;
     textures.Clear();
     textCache.Clear();
     rasterScale = scale;
+#ifdef __GLIBC__
+    // Screen-sized rasters freed at once leave the heap holding their pages; hand them back, or every
+    // size the window has been leaves its mark on the resident memory.
+    if (hadRasters) malloc_trim(0);
+#endif
 }
 
-void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport) {
+void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport,
+                            const SDL_Rect* only) {
     FollowScale(viewport.scale);
-    SDL_RenderSetClipRect(target, nullptr);
+    drawOnly = only != nullptr ? std::optional<SDL_Rect>(*only) : std::nullopt;
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
+    if (drawOnly) {
+        // SDL_RenderClear ignores the clip; an unblended fill of the rectangle is the same clear.
+        SDL_RenderSetClipRect(target, &*drawOnly);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(target, &*drawOnly);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_RenderClear(target);
+    }
     for (const Engine::DrawCommand& command : list) {
         if (command.kind == Engine::DrawCommand::Kind::Geometry) {
             DrawGeometry(command.geometry, viewport);
@@ -90,7 +109,75 @@ void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasSc
             DrawText(command.text, viewport);
         }
     }
+    drawOnly.reset();
     SDL_RenderSetClipRect(target, nullptr);
+}
+
+std::optional<SDL_Rect> DrawListRenderer::Bounds(const Engine::DrawCommand& command,
+                                                 const Engine::CanvasScaling& viewport) {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (command.kind == Engine::DrawCommand::Kind::Geometry) {
+        const Engine::Geometry& g = command.geometry;
+        if (g.vertices.empty()) return SDL_Rect{0, 0, 0, 0};
+        SDL_FPoint first = ToWindow(viewport, g.vertices[0].position);
+        left = right = first.x;
+        top = bottom = first.y;
+        for (const Engine::Vertex& v : g.vertices) {
+            SDL_FPoint p = ToWindow(viewport, v.position);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    } else {
+        const Engine::TextLine& line = command.text;
+        if (line.text.empty() || line.scale == 0) return SDL_Rect{0, 0, 0, 0};
+        if (line.rotation != 0 || rasterScale == 0) return std::nullopt;
+        int rasterSize = RasterSize(static_cast<float>(line.pixelSize), rasterScale);
+        int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, rasterScale) : 0;
+        const TextRaster* raster = textCache.Get(line.font, rasterSize, outline, line.text);
+        if (raster == nullptr) return SDL_Rect{0, 0, 0, 0};
+        const float pixels = static_cast<float>(line.pixelSize) / static_cast<float>(rasterSize) * line.scale *
+                             viewport.scale;
+        SDL_FPoint corner = ToWindow(viewport, line.position);
+        const auto o = static_cast<float>(raster->outlineWidth);
+        left = corner.x - o * pixels;
+        top = corner.y - o * pixels;
+        right = corner.x + (static_cast<float>(raster->width) + o) * pixels;
+        bottom = corner.y + (static_cast<float>(raster->height) + o) * pixels;
+    }
+    // A pixel more on every side: rounding to whole pixels and linear filtering reach that far.
+    SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1, 0, 0};
+    box.w = static_cast<int>(std::ceil(right)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(bottom)) + 1 - box.y;
+    return box;
+}
+
+std::optional<SDL_Rect> DrawListRenderer::ChangedArea(const Engine::DrawList& before, const Engine::DrawList& after,
+                                                      const Engine::CanvasScaling& viewport) {
+    if (before.size() != after.size() || viewport.scale != rasterScale) return std::nullopt;
+    SDL_Rect changed{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& box) {
+        if (box.w <= 0 || box.h <= 0) return;
+        if (SDL_RectEmpty(&changed)) {
+            changed = box;
+        } else {
+            SDL_UnionRect(&changed, &box, &changed);
+        }
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Engine::DrawCommand& a = before[i];
+        const Engine::DrawCommand& b = after[i];
+        const bool same = a.kind == b.kind && (a.kind == Engine::DrawCommand::Kind::Geometry ? a.geometry == b.geometry
+                                                                                           : a.text == b.text);
+        if (same) continue;
+        std::optional<SDL_Rect> old = Bounds(a, viewport);
+        std::optional<SDL_Rect> now = Bounds(b, viewport);
+        if (!old || !now) return std::nullopt;
+        add(*old);
+        add(*now);
+    }
+    return changed;
 }
 
 bool DrawListRenderer::Prepare(const Engine::DrawList& list, double seconds) {
@@ -135,7 +222,7 @@ SDL_Texture* DrawListRenderer::TextureFor(const Engine::TextureKey& key) {
 
 bool DrawListRenderer::ApplyClip(const std::optional<Engine::Rect>& clip, const Engine::CanvasScaling& viewport) {
     if (!clip) {
-        SDL_RenderSetClipRect(target, nullptr);
+        SDL_RenderSetClipRect(target, drawOnly ? &*drawOnly : nullptr);
         return true;
     }
     SDL_FPoint topLeft = ToWindow(viewport, {clip->xMin(), clip->yMax()});
@@ -149,6 +236,7 @@ bool DrawListRenderer::ApplyClip(const std::optional<Engine::Rect>& clip, const 
         return false;
     }
     SDL_Rect rect{left, top, right - left, bottom - top};
+    if (drawOnly && !SDL_IntersectRect(&rect, &*drawOnly, &rect)) return false;
     SDL_RenderSetClipRect(target, &rect);
     return true;
 }

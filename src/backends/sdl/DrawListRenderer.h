@@ -38,8 +38,14 @@ public:
     DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
                      std::uint32_t settleMilliseconds = 0);
 
-    /// Clears the target and draws the list over it; the caller presents or reads the pixels.
-    void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport);
+    /// Clears the target and draws the list over it; the caller presents or reads the pixels. With
+    /// `only`, clears and draws that pixel rectangle alone and leaves the rest of the target as it was.
+    void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport, const SDL_Rect* only = nullptr);
+
+    /// The pixels in which `after` differs from `before` as drawn at `viewport` (empty when nowhere);
+    /// nothing when that cannot be told (the lists differ in length, a text is rotated), so all of it.
+    [[nodiscard]] std::optional<SDL_Rect> ChangedArea(const Engine::DrawList& before, const Engine::DrawList& after,
+                                                      const Engine::CanvasScaling& viewport);
 
     /// Makes the textures and text rasters `list` will need, without drawing, until `seconds` have been
     /// spent; true when everything it needs is ready.
@@ -61,6 +67,8 @@ private:
     void DrawText(const Engine::TextLine& line, const Engine::CanvasScaling& viewport);
     /// Applies the clip; false when it leaves nothing visible (SDL treats an empty clip as none).
     bool ApplyClip(const std::optional<Engine::Rect>& clip, const Engine::CanvasScaling& viewport);
+    /// The pixels a command may touch; nothing when unknown.
+    std::optional<SDL_Rect> Bounds(const Engine::DrawCommand& command, const Engine::CanvasScaling& viewport);
     /// Draws the triangles as rectangle blits when every pair of them is an upright rectangle; false
     /// (nothing drawn) otherwise.
     bool DrawAsBlits(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
@@ -82,6 +90,7 @@ private:
     bool blitRectangles = false;
     bool reportedBadGeometry = false;
     std::uint32_t settleMilliseconds;
+    std::optional<SDL_Rect> drawOnly; // the rectangle a partial Draw keeps to
     float rasterScale = 0;   // the scale textures and text are rasterised at; 0 before the first Draw
     float viewportScale = 0; // the scale the last Draw mapped the canvas at
     std::uint64_t viewportScaleSince = 0;

@@ -42,10 +42,11 @@ SdlBackend::~SdlBackend() {
 double SdlBackend::FrameInterval() const {
     const SdlEventTranslator& state = input.translator();
     if (state.paused()) return HiddenFrameSeconds;
-    // Scenes still being built behind the picture are work to get on with, even when the picture stands.
+    // A scene being built behind a picture that stands is built a step a frame: no reason to wait
+    // between the steps.
     const Engine::EngineLoop* loop = Engine::EngineLoop::Current();
-    const bool building = loop != nullptr && loop->loadingScenes();
-    if (!windowRenderer.busy() && !building) return IdleFrameSeconds;
+    if (loop != nullptr && loop->loadingScenes() && !windowRenderer.lastFramePresented()) return 0;
+    if (!windowRenderer.busy()) return IdleFrameSeconds;
     if (!state.focused()) return UnfocusedFrameSeconds;
     // With vsync, presenting already waited for the display.
     return windowRenderer.vsync() ? 0 : PacedFrameSeconds;

@@ -75,7 +75,13 @@ Engine::PixelSize SdlWindowRenderer::WindowSize() const {
 void SdlWindowRenderer::Render(const Engine::DrawList& list) {
     // A new drawable size has no pixels of the old frame worth keeping; a frame drawn with stretched
     // rasters is drawn again until the size holds still and they are made anew.
-    if (Engine::PixelSize size = WindowSize(); size != presentedSize || drawer->settling()) Invalidate();
+    const Engine::PixelSize size = WindowSize();
+    if (size != presentedSize || drawer->settling()) Invalidate();
+    // SDL's software renderer keeps the last frame's pixels in the window's surface: only what changed
+    // needs drawing again (a counter that ticks once a second, not the whole screen).
+    changedArea.reset();
+    if (!isAccelerated && !invalidatePending() && framesPresented() > 0)
+        changedArea = drawer->ChangedArea(lastFrame(), list, Engine::CanvasScaling::Fit(size));
     RecordingRenderer::Render(list);
 }
 
@@ -89,7 +95,8 @@ void SdlWindowRenderer::Prepare(const Engine::DrawList& upcoming) {
 
 void SdlWindowRenderer::Present(const Engine::DrawList& list) {
     presentedSize = WindowSize();
-    drawer->Draw(list, Engine::CanvasScaling::Fit(presentedSize));
+    if (changedArea && SDL_RectEmpty(&*changedArea)) return; // differs only in what draws nothing
+    drawer->Draw(list, Engine::CanvasScaling::Fit(presentedSize), changedArea ? &*changedArea : nullptr);
     SDL_RenderPresent(device.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "backends/sdl/DrawListRenderer.h"
 #include "backends/sdl/RendererChoice.h"
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     std::unique_ptr<SoftwareCanvasRenderer> screenshots; // made on the first screenshot
     Engine::PixelSize presentedSize;
+    std::optional<SDL_Rect> changedArea; // what the coming Present draws; nothing: all of it
     Engine::DrawList prepared; // the last list handed to Prepare that is wholly ready
     bool preparing = false;
     bool hasVsync = false;

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool lastFramePresented() const { return lastPresented; }
 
 protected:
+    /// Whether the next frame will be presented whatever it holds.
+    [[nodiscard]] bool invalidatePending() const { return invalidated; }
     /// Draws `list` (the copy kept as lastFrame) on the device; nothing here.
     virtual void Present(const DrawList& list);
 
