@@ -51,10 +51,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaling.h"
 #include "support/ExternalWindows.h"
+#include "support/QuietLog.h"
 #include "support/RatioToFloor.h"
-
-// The tests' temporary folder, compiled into this program too.
-#include "app/HeadlessGame.cpp" // NOLINT(bugprone-suspicious-include)
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -152,8 +151,8 @@ template <class Work> double InChild(Work work) {
 
 double GameStartMs() {
     return InChild([] {
-        App::Testing::TemporaryFolder data;
-        Engine::Log::SetStandardErrorEnabled(false);
+        Testing::TemporaryFolder data{"tapstride-bench"};
+        Testing::QuietLog quiet;
         App::GameRunOptions options;
         options.headless = false;
         options.dataDirectory = data.path();
@@ -163,7 +162,6 @@ double GameStartMs() {
         for (int frame = 0; frame < 600 && Engine::GameObject::FindInLoadedScenes("CanvasMain") == nullptr; ++frame)
             run->RunFrame();
         const double ms = MillisecondsSince(start);
-        std::filesystem::remove_all(data.path());
         return Engine::GameObject::FindInLoadedScenes("CanvasMain") != nullptr ? ms : -1.0;
     });
 }
@@ -220,7 +218,7 @@ void MeasureProcesses() {
     }
     Row("start to main scene ready (floor: 1st frame)", Median(gameStarts), Median(floorStarts), "ms");
 
-    App::Testing::TemporaryFolder data;
+    Testing::TemporaryFolder data{"tapstride-bench"};
     Child game("game", {TAPSTRIDE_GAME_BINARY, "--data-dir", data.path().string(), "--renderer", rendererName});
     Child floor("floor", {IDLE_FLOOR_BINARY, rendererName});
     if (game.pid <= 0 || floor.pid <= 0) {
@@ -273,8 +271,8 @@ std::ostream nullOutput(&nullBuffer);
 
 /// The draw list of the main screen after `script`, played headless from a fresh start.
 Engine::DrawList MainScreenList(const std::string& script) {
-    App::Testing::TemporaryFolder data;
-    Engine::Log::SetStandardErrorEnabled(false);
+    Testing::TemporaryFolder data{"tapstride-bench"};
+    Testing::QuietLog quiet;
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
@@ -286,7 +284,6 @@ Engine::DrawList MainScreenList(const std::string& script) {
         run.driver().Run(App::ScriptParser::Parse("seconds 4\n" + script, "bench"), "bench");
         list.CopyFrom(dynamic_cast<Engine::RecordingRenderer&>(run.backend().renderer()).lastFrame());
     }
-    Engine::Log::SetStandardErrorEnabled(true);
     return list;
 }
 
