@@ -28,7 +28,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -52,7 +51,6 @@
 #include "engine/ui/CanvasScaling.h"
 #include "support/ExternalWindows.h"
 #include "support/QuietLog.h"
-#include "support/RatioToFloor.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -62,6 +60,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 std::string rendererName = "software";
+/// Per state (rest, tapping, combo): the game's and the floor's milliseconds a draw.
+std::pair<double, double> drawFigures[3];
 int idleSeconds = 30;
 
 double MillisecondsSince(Clock::time_point start) {
@@ -385,8 +385,12 @@ public:
             SDL_RenderSetClipRect(target, op.clipped ? &op.clip : nullptr);
             if (op.quad) {
                 if (op.texture == nullptr) {
+                    // A large opaque fill unblended, as the game does: the same pixels, faster.
+                    const bool opaque = op.color.a == 255 && op.dst.w * op.dst.h >= 256 * 256;
+                    if (opaque) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
                     SDL_SetRenderDrawColor(target, op.color.r, op.color.g, op.color.b, op.color.a);
                     SDL_RenderFillRectF(target, &op.dst);
+                    if (opaque) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
                 } else {
                     SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
                     SDL_SetTextureAlphaMod(op.texture, op.color.a);
@@ -443,53 +447,36 @@ const char* StateName(int state) {
     return state == 0 ? "rest" : state == 1 ? "tapping" : "combo";
 }
 
+/// The game's draw and the floor's alternate, one each an iteration, on two targets of their own, so a
+/// machine busy with other work slows both alike; the ratio is of their summed times.
 void SoftwareDraw(benchmark::State& state) {
-    const Engine::DrawList& list = ListFor(static_cast<int>(state.range(0)));
+    const int which = static_cast<int>(state.range(0));
+    const Engine::DrawList& list = ListFor(which);
     Backends::Sdl::RenderResources resources;
-    Backends::Sdl::SoftwareCanvasRenderer canvas(resources);
-    canvas.Render(list); // warm: every texture and text made
-    for (auto _ : state)
-        canvas.Render(list);
-    state.SetLabel(StateName(static_cast<int>(state.range(0))));
-}
-
-void SoftwareDrawFloor(benchmark::State& state) {
-    const Engine::DrawList& list = ListFor(static_cast<int>(state.range(0)));
-    Backends::Sdl::RenderResources resources;
-    Backends::Sdl::SoftwareCanvasRenderer canvas(resources); // its target, drawn on by bare calls
-    FloorReplay floor(const_cast<SDL_Renderer&>(canvas.drawer().renderer()), resources, list);
+    Backends::Sdl::SoftwareCanvasRenderer game(resources);
+    Backends::Sdl::SoftwareCanvasRenderer floorTarget(resources); // its target, drawn on by bare calls
+    FloorReplay floor(const_cast<SDL_Renderer&>(floorTarget.drawer().renderer()), resources, list);
+    game.Render(list); // warm: every texture and text made
     floor.Draw();
-    for (auto _ : state)
+    double gameSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        game.Render(list);
+        Clock::time_point middle = Clock::now();
         floor.Draw();
-    state.SetLabel(StateName(static_cast<int>(state.range(0))));
+        Clock::time_point end = Clock::now();
+        gameSeconds += std::chrono::duration<double>(middle - start).count();
+        floorSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = gameSeconds / n * 1000;
+    state.counters["floor_ms"] = floorSeconds / n * 1000;
+    state.counters["ratio"] = floorSeconds > 0 ? gameSeconds / floorSeconds : 0;
+    state.SetLabel(StateName(which));
+    drawFigures[which] = {gameSeconds / n * 1000, floorSeconds / n * 1000};
 }
 
-BENCHMARK(SoftwareDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SoftwareDrawFloor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-/// Prints each state's draw time as a ratio to the floor's.
-class DrawRatios : public Bench::RatioReporter {
-public:
-    void Print() const {
-        for (int s = 0; s < 3; ++s) {
-            const std::string suffix = "/" + std::to_string(s);
-            auto game = allTimes.find("SoftwareDraw" + suffix);
-            auto floor = allTimes.find("SoftwareDrawFloor" + suffix);
-            if (game == allTimes.end() || floor == allTimes.end()) continue;
-            Row(std::string("software draw of the main screen, ") + StateName(s), game->second / 1000,
-                floor->second / 1000, "ms");
-        }
-    }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        RatioReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                allTimes[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-    }
-
-private:
-    std::map<std::string, double> allTimes;
-};
+BENCHMARK(SoftwareDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
 
@@ -508,10 +495,12 @@ int main(int argc, char** argv) {
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     MeasureProcesses();
-    DrawRatios reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     std::printf("\n");
-    reporter.Print();
+    for (int s = 0; s < 3; ++s)
+        if (drawFigures[s].second > 0)
+            Row(std::string("software draw of the main screen, ") + StateName(s), drawFigures[s].first,
+                drawFigures[s].second, "ms");
     benchmark::Shutdown();
     return 0;
 }
