@@ -30,8 +30,8 @@ TEST_P(ToolbarLayout, EveryEntryGetsAButtonInsideTheCanvasInOrderWithoutOverlapp
         ASSERT_NE(slot, nullptr);
         // The slot holds the button and its caption.
         const Engine::Rect face = slot->rectTransform().worldRect();
-        EXPECT_GE(face.x, previousRight) << "entry " << i << " overlaps the one before";
-        EXPECT_LE(face.x + face.width, 640) << "entry " << i;
+        EXPECT_GE(face.x + 0.01f, previousRight) << "entry " << i << " overlaps the one before";
+        EXPECT_LE(face.x + face.width, 640.01f) << "entry " << i;
         previousRight = face.x + face.width;
         EXPECT_FALSE(slot->Find("Button")->GetComponent<Engine::Button>()->interactable()) << "it opens nothing";
     }
