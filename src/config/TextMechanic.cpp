@@ -25,7 +25,7 @@ std::string TextMechanic::FormatText(float value, std::int32_t zero) {
 
     int e = MagnitudeIndex(value);
     double mantissa = Format::RoundHalfEven(static_cast<double>(value) / std::pow(10.0, 3 * e), 3);
-    std::string text = Format::Number(mantissa, zero) + prefixs[static_cast<std::size_t>(e)];
+    std::string text = Format::DecimalNumber(mantissa, 3, zero) + prefixs[static_cast<std::size_t>(e)];
 
     // "0.000" without its first character: the decimals of a whole mantissa, dropped.
     std::string tail = Format::Number(0, zero).substr(1);
