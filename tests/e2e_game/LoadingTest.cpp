@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSession.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -65,8 +66,11 @@ TEST(LoadingAndStart, TheLoadingPictureStaysThreeSecondsFromTheStartOfAQuickLoad
 TEST(LoadingAndStart, ALoadThatTookLongerThanTheMinimumShowsTheInterfaceRightAfterTheEndRequest) {
     GameSession game;
     game.Frames(LoadStartFrame + 1);
-    // The clock runs on past the minimum while the scene is still being built.
-    game.Run("clock advance 5");
+    // One frame stalls for five seconds while the scene is still being built.
+    auto& backend = dynamic_cast<Backends::Headless::HeadlessBackend&>(game.run().backend());
+    backend.frameSeconds(5);
+    game.Frames(1);
+    backend.frameSeconds(Backends::Headless::HeadlessBackend::DefaultFrameSeconds);
     StartRecord start = WatchStart(game, 10 * FramesPerSecond);
 
     ASSERT_GT(start.endRequestedAt, 0);
@@ -77,6 +81,19 @@ TEST(LoadingAndStart, ALoadThatTookLongerThanTheMinimumShowsTheInterfaceRightAft
     EXPECT_GE(start.interfaceShownAt, asked - 1);
     EXPECT_LE(start.interfaceShownAt, asked + 2);
     EXPECT_TRUE(start.loadingUpUntilShown);
+}
+
+TEST(LoadingAndStart, AClockSetBackOrForwardDuringTheLoadDoesNotMoveTheMinimum) {
+    for (const char* jump : {"clock advance -600", "clock advance 600"}) {
+        GameSession game;
+        game.Frames(LoadStartFrame + 1);
+        game.Run(jump);
+        StartRecord start = WatchStart(game, 10 * FramesPerSecond);
+        const int shownAt = LoadStartFrame + 1 + start.interfaceShownAt;
+        EXPECT_GE(shownAt, LoadStartFrame + 3 * FramesPerSecond) << jump;
+        EXPECT_LE(shownAt, LoadStartFrame + 3 * FramesPerSecond + 2) << jump;
+        EXPECT_TRUE(start.loadingUpUntilShown) << jump;
+    }
 }
 
 TEST(LoadingAndStart, TheStartUpHookHasCountedTheLaunchBeforeTheScenes) {
