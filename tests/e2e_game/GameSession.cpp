@@ -13,14 +13,17 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
+GameSession::GameSession(App::GameRunOptions::PlatformServices services,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder)
+    : data(MakeTemporaryFolder("tapstride-e2e-game")) {
+    if (prepareFolder) prepareFolder(data);
     Engine::Log::SetStandardErrorEnabled(false);
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
-    options.services = App::GameRunOptions::PlatformServices::Fake;
+    options.services = services;
     options.dataDirectory = data;
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
