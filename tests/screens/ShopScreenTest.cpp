@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/ConVarBool.h"
+#include "config/Settings.h"
 #include "config/TextMechanic.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -173,28 +174,29 @@ TEST_F(ShopScreenTest, ExperienceForTheFirstUnitAndAThreshold) {
     EXPECT_NE(shop.Screen.Box(), nullptr);
 }
 
-TEST_F(ShopScreenTest, FlyingBoxLandsOnTheCounterAndIsCreditedThen) {
+TEST_F(ShopScreenTest, TheBoxIsCreditedAsItSetsOffAndThenFliesToTheCounter) {
     Show(shop.Window);
     OwnAlready(First, 24);
     GiveCash(PriceAt(FirstCost, 24));
     Buy(First);
     Engine::GameObject* box = shop.Screen.Box();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(account->Boxes(), boxesBefore);
+    // Already in the account and in what a save writes, so no save during the flight can miss it.
+    EXPECT_EQ(account->Boxes(), boxesBefore + 1);
+    EXPECT_EQ(Config::Settings::Instance().getFloat("player_boxes"), boxesBefore + 1);
 
     const Engine::Vector2 start = box->rectTransform().anchoredPosition();
     Frames(5);
     const Engine::Vector2 later = box->rectTransform().anchoredPosition();
     const Engine::Vector2 target{466, 897};
     EXPECT_LT(Engine::Vector2::Distance(later, target), Engine::Vector2::Distance(start, target));
-    EXPECT_EQ(account->Boxes(), boxesBefore);
 
     Frames(120); // 800 units a second covers the screen in well under two seconds
     EXPECT_EQ(shop.Screen.Box(), nullptr);
     EXPECT_EQ(account->Boxes(), boxesBefore + 1);
 }
 
-TEST_F(ShopScreenTest, HidingTheShopCreditsTheBoxInFlight) {
+TEST_F(ShopScreenTest, HidingTheShopTakesTheBoxInFlightAwayAndCreditsNothingTwice) {
     Show(shop.Window);
     OwnAlready(First, 24);
     GiveCash(PriceAt(FirstCost, 24));
@@ -211,13 +213,13 @@ TEST_F(ShopScreenTest, HidingTheShopCreditsTheBoxInFlight) {
     EXPECT_EQ(shop.Screen.Box(), nullptr);
 }
 
-TEST_F(ShopScreenTest, SecondThresholdDuringAFlightIsCreditedAtOnce) {
+TEST_F(ShopScreenTest, ASecondThresholdDuringAFlightIsCreditedToo) {
     Show(shop.Window);
     ChooseBatch(2); // 50
     GiveCash(PriceOfUnits(FirstCost, 0, 50) + 1);
     Buy(First);
     ASSERT_EQ(Owned(First), 50);
-    EXPECT_EQ(account->Boxes(), boxesBefore + 1); // the 50th; the 25th flies
+    EXPECT_EQ(account->Boxes(), boxesBefore + 2); // the 25th flies, the 50th has no flight of its own
     EXPECT_NE(shop.Screen.Box(), nullptr);
     Frames(120);
     EXPECT_EQ(account->Boxes(), boxesBefore + 2);

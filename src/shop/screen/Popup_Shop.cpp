@@ -154,12 +154,12 @@ bool Popup_Shop::BuyUpgradeInside(std::string_view codeName) {
 }
 
 void Popup_Shop::PayThresholdBox(std::string_view codeName) {
+    // Credited before the flight: the flight is only a picture, and a window closed (or a game ended) while
+    // the box is in the air saves before any screen hears of it.
+    CreditBox();
     Engine::GameObject* layer = BoxLayer();
-    // One box flies at a time; a screen that cannot show the flight pays at once.
-    if (box || !Effect || !layer || !isActiveAndEnabled()) {
-        CreditBox();
-        return;
-    }
+    // One box flies at a time; a screen that cannot show the flight has nothing more to do.
+    if (box || !Effect || !layer || !isActiveAndEnabled()) return;
     const auto row = elements.find(codeName);
     const Engine::Vector2 start = row != elements.end() ? row->second.Box->rectTransform().position() : BoxDestination;
     Engine::GameObject& flying = Engine::Instantiate(*Effect, layer);
@@ -188,7 +188,6 @@ Engine::Routine Popup_Shop::BoxAnim(Popup_Shop* shop) {
     }
     Engine::Destroy(shop->box.get());
     shop->box.reset();
-    CreditBox();
 }
 
 void Popup_Shop::SettleBox() {
@@ -196,7 +195,6 @@ void Popup_Shop::SettleBox() {
     StopCoroutine(boxRoutine);
     Engine::Destroy(box.get());
     box.reset();
-    CreditBox();
 }
 
 void Popup_Shop::CreditBox() {
