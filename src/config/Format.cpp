@@ -245,6 +245,16 @@ std::string RoundTrip(float value, const Culture& culture) {
     return LayOutGeneral(number, 7, culture);
 }
 
+std::string RoundTrip(double value, const Culture& culture) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (value == 0) return "0";
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    auto number = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    // The float's layout, so a balance saved as a float before reads the same way now.
+    return LayOutGeneral(number, 7, culture);
+}
+
 std::string WholeDigits(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::string text = FixedText(value, 0, false, Culture::Invariant());

@@ -69,6 +69,8 @@ std::string General(float value, const Culture& culture = Culture::Current());
 std::string General(double value, int significantDigits, const Culture& culture = Culture::Current());
 /// The shortest text that reads back to the same float, laid out like General(float).
 std::string RoundTrip(float value, const Culture& culture = Culture::Current());
+/// The shortest text that reads back to the same double, in the same layout.
+std::string RoundTrip(double value, const Culture& culture = Culture::Current());
 std::string WholeDigits(double value);
 double RoundHalfEven(double value, int decimals);
 

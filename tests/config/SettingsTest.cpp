@@ -17,6 +17,7 @@
 #include "ErrorText.h"
 #include "PlatformFakes.h"
 #include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarFloatRemote.h"
 #include "config/ConVarInteger.h"
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
-    enum Kind { Bool, Int, Float, Text, FloatRemote, IntRemote };
+    enum Kind { Bool, Int, Float, Text, FloatRemote, IntRemote, Double };
     struct Row {
         const char* key;
         Kind kind;
@@ -90,7 +91,7 @@ TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
         {"ads_free", Bool, "False", false, true},
         {"skiped_ads", Int, "0", false, false},
         {"exp_multiplier", Float, "1", false, true},
-        {"player_cash", Float, "0", false, true},
+        {"player_cash", Double, "0", false, true},
         {"player_gold", Float, "50", false, true},
         {"player_boxes", Float, "5", false, true},
         {"player_exp", Float, "0", false, true},
@@ -102,8 +103,8 @@ TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
         {"minigames_flappysneaker_highscore", Int, "0", false, true},
         {"skin_cost_multiplier", FloatRemote, "1", false, false},
         {"skips_to_ad", IntRemote, "3", false, false},
-        {"total_spend", Float, "0", true, true},
-        {"total_cash", Float, "0", true, true},
+        {"total_spend", Double, "0", true, true},
+        {"total_cash", Double, "0", true, true},
         {"total_spendboxes", Float, "0", true, true},
         {"total_spendgold", Float, "0", true, true},
         {"total_click", Int, "0", true, true},
@@ -120,7 +121,8 @@ TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
         {"socialplatform_active", Bool, "False", true, false},
     };
     const std::type_info* kinds[] = {&typeid(ConVarBool),   &typeid(ConVarInteger),     &typeid(ConVarFloat),
-                                     &typeid(ConVarString), &typeid(ConVarFloatRemote), &typeid(ConVarIntegerRemote)};
+                                     &typeid(ConVarString), &typeid(ConVarFloatRemote), &typeid(ConVarIntegerRemote),
+                                     &typeid(ConVarDouble)};
 
     std::vector<ConVar*> all = settings.ConVars();
     ASSERT_EQ(all.size(), std::size(rows));
@@ -218,13 +220,13 @@ TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
 }
 
 TEST_F(SettingsTest, ReloadingDefaultsLeavesOldReferencesValidButStale) {
-    auto& cash = settings.getConVar<ConVarFloat>("player_cash");
-    cash.setValue(10.0f);
+    auto& cash = settings.getConVar<ConVarDouble>("player_cash");
+    cash.setValue(10.0);
     settings.LoadDefaults();
     EXPECT_EQ(settings.Count(), 45u);
     EXPECT_EQ(settings.getFloat("player_cash"), 0.0f);
     EXPECT_NE(&settings.getConVar("player_cash"), &cash);
-    EXPECT_EQ(cash.getFloat(), 10.0f); // still readable, no longer registered
+    EXPECT_EQ(cash.getDouble(), 10.0); // still readable, no longer registered
     EXPECT_THROW((void)settings.getConVar<ConVarInteger>("player_cash"), std::invalid_argument);
 }
 
@@ -302,6 +304,33 @@ TEST_F(SettingsTest, SavedNumbersReadBackExactlyAfterTheCultureChanged) {
             }
         }
     }
+}
+
+TEST_F(SettingsTest, BalancesKeepTheirDoublePrecisionAndOldFloatTextsLoadAsWritten) {
+    // A save written while balances were floats: the same texts, read as the amounts they name.
+    database->WriteConVars(SQL::SQLConnection::SettingRows{
+        {"player_cash", "1.2345679E+08"}, {"total_cash", "16777216"}, {"total_spend", "0,5"}});
+    settings.LoadSave();
+    EXPECT_EQ(settings.getDouble("player_cash"), 123456790.0);
+    EXPECT_EQ(settings.getDouble("total_cash"), 16777216.0);
+    EXPECT_EQ(settings.getDouble("total_spend"), 0.5);
+
+    const double amounts[] = {16777217.0, 1e9 + 0.25, 0.1, 1.5e300, 2.5};
+    for (const char* writer : {"de-DE", "en-US"}) {
+        Culture::Scope culture(writer);
+        for (double amount : amounts) {
+            settings.setValue("player_cash", amount);
+            settings.DumpConVars();
+            settings.LoadDefaults();
+            settings.LoadSave();
+            EXPECT_EQ(settings.getDouble("player_cash"), amount) << writer;
+        }
+    }
+    // Whole amounts and short decimals are stored as a float's were.
+    settings.setValue("player_cash", 2.5);
+    EXPECT_EQ(StoredText(settings.getConVar("player_cash").getValue()), "2.5");
+    settings.setValue("player_cash", 123456790.0);
+    EXPECT_EQ(StoredText(settings.getConVar("player_cash").getValue()), "1.2345679E+08");
 }
 
 TEST_F(SettingsTest, SevenDigitSavesFromEitherKindOfCultureStillRead) {

@@ -62,7 +62,7 @@ void Popup_Shop::Awake() {
     if (Multiplier) Multiplier->onClick.AddListener([this] { MultiplierChoose(); });
 
     accountChanged = Account().OnAccountChanged.Subscribe(
-        [this](Player::VariableType type, float change, float total) { OnAccountChanged(type, change, total); });
+        [this](Player::VariableType type, double change, double total) { OnAccountChanged(type, change, total); });
 
     for (const ShopObject& upgrade : UpgradeManagement::Instance().GetElements())
         BuildRow(upgrade);
@@ -226,7 +226,7 @@ void Popup_Shop::RefreshAll() {
         RefreshElement(codeName, upgrades.GetCostForUpgrade(codeName));
 }
 
-void Popup_Shop::OnAccountChanged(Player::VariableType type, float, float total) {
+void Popup_Shop::OnAccountChanged(Player::VariableType type, double, double total) {
     if (type != Player::VariableType::Cash) return;
     UpgradeManagement& upgrades = UpgradeManagement::Instance();
     for (const auto& [codeName, element] : elements)

@@ -62,7 +62,7 @@ public:
     void RefreshElement(std::string_view codeName, float price);
     void RefreshAll();
     /// Enables exactly the buy buttons whose next unit the new cash total covers.
-    void OnAccountChanged(Player::VariableType type, float change, float total);
+    void OnAccountChanged(Player::VariableType type, double change, double total);
     void OnUpdateCompleted();
 
     /// 1, 10 or 50; 0 stands for MAX.
