@@ -79,6 +79,13 @@ TEST(TextMechanic, DisplayDecimalsRoundTheDecimalMantissaHalvesToEven) {
         }
 }
 
+TEST(TextMechanic, AnAmountPastTheFloatRangeReadsAsMoreThanTheLargestFloat) {
+    Culture::Scope culture("en-US");
+    EXPECT_EQ(TextMechanic::FormatText(std::numeric_limits<float>::infinity(), 1), ">340.3u");
+    EXPECT_EQ(TextMechanic::FormatText(std::numeric_limits<float>::infinity(), 3), ">340.282u");
+    EXPECT_EQ(TextMechanic::FormatText(std::numeric_limits<float>::max(), 1), "340.3u");
+}
+
 TEST(TextMechanic, NoBreakSpaceGroupsInFrench) {
     Culture::Scope culture("fr-FR");
     EXPECT_EQ(TextMechanic::FormatText(1234567, 0), "1\u00A0234\u00A0567");

@@ -102,6 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"MaxWithCashForThree", 3, "MAX", 3, 3}, BatchCase{"MaxOfMany", 3, "MAX", 70, 70}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ShopScreenTest, APricePastTheFloatRangeShowsACappedTextAndNeverSells) {
+    OwnAlready(First, 1200);
+    Show(shop.Window);
+    ASSERT_TRUE(std::isinf(UpgradeManagement::Instance().GetCostForUpgrade(First)));
+    GiveCash(1e300);
+    Frame();
+    ChooseBatch(3); // MAX, which would otherwise never stop
+    Buy(First);
+    EXPECT_EQ(Owned(First), 1200);
+    EXPECT_EQ(account->Cash(), 1e300);
+    EXPECT_FALSE(Row(First).BuyButton->interactable());
+    EXPECT_EQ(Row(First).UpgradePrice->text(), "$>340.3u");
+}
+
 TEST_F(ShopScreenTest, SelectorCyclesBackToOne) {
     Show(shop.Window);
     const char* labels[] = {"10x", "50x", "MAX", "1x"};

@@ -1,6 +1,7 @@
 #include "shop/screen/Popup_Shop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "config/TextMechanic.h"
@@ -34,6 +35,10 @@ Player::PlayerAccount& Account() {
 
 std::string CountText(std::int32_t count) {
     return count == 0 ? std::string() : std::to_string(count);
+}
+
+bool Affordable(float price, double cash) {
+    return std::isfinite(price) && price >= 0 && price <= cash;
 }
 
 std::string PriceText(float price) {
@@ -138,8 +143,9 @@ bool Popup_Shop::BuyUpgradeInside(std::string_view codeName) {
     UpgradeManagement& upgrades = UpgradeManagement::Instance();
     Player::PlayerAccount& account = Account();
     const float price = upgrades.GetCostForUpgrade(codeName);
-    // A price that is no number, or one the cash does not cover, buys nothing: the balance never goes below 0.
-    if (!(price <= account.Cash()) || price < 0) return false;
+    // A price that is no number, past the float range, or one the cash does not cover, buys nothing: the
+    // balance never goes below 0 and never pays an infinite price.
+    if (!Affordable(price, account.Cash())) return false;
     const bool firstUnit = upgrades.GetUpgradesCount(codeName) == 0;
     account.Cash(account.Cash() - price);
     if (firstUnit) account.AddExperiencePoints(FirstUnitExperience);
@@ -230,7 +236,7 @@ void Popup_Shop::OnAccountChanged(Player::VariableType type, double, double tota
     if (type != Player::VariableType::Cash) return;
     UpgradeManagement& upgrades = UpgradeManagement::Instance();
     for (const auto& [codeName, element] : elements)
-        element.BuyButton->interactable(total >= upgrades.GetCostForUpgrade(codeName));
+        element.BuyButton->interactable(Affordable(upgrades.GetCostForUpgrade(codeName), total));
 }
 
 void Popup_Shop::RefreshButtons() {
