@@ -79,6 +79,36 @@ TEST_F(MainScreen, AnOpenWindowTakesTheTapsAndTheSneakerCountsAgainOnceItIsClose
     EXPECT_EQ(TotalClicks(), 1);
 }
 
+/// A script line that taps the dimmed area just beside the window's panel, level with its middle.
+std::string TapBeside(const Engine::GameObject& window) {
+    const Engine::Rect panel = window.Find("Panel")->rectTransform().worldRect();
+    std::ostringstream line;
+    line << "tap " << panel.x / 2 << ' ' << panel.y + panel.height / 2 << '\n';
+    return line.str();
+}
+
+TEST_F(MainScreen, ATapBesideTheTopWindowGoesBack) {
+    game.Run("tap CanvasMain/Toolbar/Shop/Button\nframes 2");
+    Engine::GameObject& shop = *Navigation().CurrentScreen();
+    ASSERT_GT(shop.Find("Panel")->rectTransform().worldRect().x, 10); // there is room beside the panel
+
+    game.Run(TapBeside(shop) + "frames 2");
+    EXPECT_EQ(Navigation().ScreenCount(), 0u);
+    EXPECT_FALSE(shop.activeInHierarchy());
+    EXPECT_EQ(TotalClicks(), 0); // the sneaker never heard of it
+
+    // Two windows: the tap closes the top one and shows the one below.
+    game.Run("tap CanvasMain/Toolbar/Shop/Button\nframes 2");
+    Engine::GameObject& research = *GameSession::Find("CanvasMain/Popup_Tokens");
+    Navigation().GoToScreen(research);
+    game.Run("seconds 1"); // the panel pops up to its full size first
+    game.Run(TapBeside(research) + "frames 2");
+    EXPECT_EQ(Navigation().ScreenCount(), 1u);
+    EXPECT_EQ(Navigation().CurrentScreen(), &shop);
+    EXPECT_TRUE(shop.activeInHierarchy());
+    EXPECT_FALSE(research.activeInHierarchy());
+}
+
 TEST_F(MainScreen, TheToolbarHidesBehindEachWindowAndComesBackWhenItCloses) {
     for (const char* button : {"CanvasMain/Toolbar/Shop/Button", "CanvasMain/Toolbar/Research/Button"}) {
         SCOPED_TRACE(button);

@@ -162,8 +162,7 @@ ScreenWidgets::Frame ScreenWidgets::WindowFrame(Engine::GameObject& canvas, std:
     Engine::GameObject& scrim = Fill(window, "Scrim");
     Engine::Image& shade = scrim.AddComponent<Engine::Image>();
     shade.color(Scrim);
-    // A tap beside the panel goes through to the main screen, whose tap asks navigation first (and so
-    // closes the window), as a tap outside a window should.
+    // Not a target here: the scene that puts the window on its stack decides what a tap beside the panel does.
     shade.raycastTarget(false);
 
     Engine::GameObject& panel = window.AddChild("Panel");
