@@ -6,6 +6,7 @@
 #include "GameSession.h"
 #include "config/Settings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "player/PlayerAccount.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/UIManager.h"
@@ -107,6 +108,39 @@ TEST_F(MainScreen, ATapBesideTheTopWindowGoesBack) {
     EXPECT_EQ(Navigation().CurrentScreen(), &shop);
     EXPECT_TRUE(shop.activeInHierarchy());
     EXPECT_FALSE(research.activeInHierarchy());
+}
+
+TEST_F(MainScreen, EscapeGoesBackLikeAPhonesBackKey) {
+    game.Run("tap CanvasMain/Toolbar/Shop/Button\nframes 2");
+    Engine::GameObject& shop = *Navigation().CurrentScreen();
+    Navigation().GoToScreen(*GameSession::Find("CanvasMain/Popup_Tokens"));
+    game.Run("frames 2\nkey escape");
+    EXPECT_EQ(Navigation().CurrentScreen(), &shop);
+    game.Run("key escape\nexpect active CanvasMain/Popup_Shop false\nkey escape");
+    EXPECT_EQ(Navigation().ScreenCount(), 0u); // nothing more to close: the main screen stays
+    EXPECT_TRUE(GameSession::Find("CanvasMain/Sneaker")->activeInHierarchy());
+}
+
+TEST_F(MainScreen, TheMouseWheelScrollsTheShopListWithinItsEnds) {
+    game.Run("tap CanvasMain/Toolbar/Shop/Button\nseconds 1");
+    const Engine::RectTransform& content = GameSession::Find("CanvasMain/Popup_Shop/Panel/List/Content")->rectTransform();
+    const float top = content.anchoredPosition().y;
+
+    game.Run("wheel CanvasMain/Popup_Shop/Panel/List -2\nframes 1");
+    const float down = content.anchoredPosition().y;
+    EXPECT_GT(down, top); // the rows move up to show the ones below
+    game.Run("wheel CanvasMain/Popup_Shop/Panel/List 1\nframes 1");
+    EXPECT_LT(content.anchoredPosition().y, down);
+    game.Run("wheel CanvasMain/Popup_Shop/Panel/List 50\nframes 1");
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, top); // never past the first row
+    game.Run("wheel CanvasMain/Popup_Shop/Panel/List -1000\nframes 1");
+    const float bottom = content.anchoredPosition().y;
+    game.Run("wheel CanvasMain/Popup_Shop/Panel/List -5\nframes 1");
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, bottom); // nor past the last
+
+    // Over the main screen the wheel does nothing at all.
+    game.Run("key escape\nwheel CanvasMain/Sneaker -3\nframes 1");
+    EXPECT_EQ(TotalClicks(), 0);
 }
 
 TEST_F(MainScreen, TheToolbarHidesBehindEachWindowAndComesBackWhenItCloses) {

@@ -53,6 +53,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Escape (a phone's back key) goes back.
+    void Update() override;
     void OnDestroy() override;
 
 private:
