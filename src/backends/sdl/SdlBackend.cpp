@@ -4,6 +4,7 @@
 
 #include "backends/sdl/SdlAudioDevice.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
@@ -17,6 +18,8 @@ SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder)
       input(gameWindow), text(resources.fonts), alphaSampler(resources.sprites) {
     Engine::AudioOutput::Install(SdlAudioDevice::Open());
     Engine::Image::alphaSampler(&alphaSampler);
+    const std::filesystem::path& assets = assetsFolder.empty() ? Engine::Resources::AssetsFolder() : assetsFolder;
+    gameWindow.SetIcon(assets / "sprites" / "app_icon.png");
 }
 
 SdlBackend::~SdlBackend() {
