@@ -9,8 +9,8 @@ namespace Engine = Quorlan::Tapstride::Engine;
 namespace EffectPlacement {
 
 Engine::GameObject& CreateOnCanvas(const Engine::GameObject& prototype) {
-    Engine::GameObject& canvas = GUIHelper::canvas();
-    Engine::GameObject& object = Engine::Instantiate(prototype, &canvas);
+    Engine::GameObject* layer = Engine::GameObject::FindWithTag(LayerTag);
+    Engine::GameObject& object = Engine::Instantiate(prototype, layer != nullptr ? layer : &GUIHelper::canvas());
     return GUIHelper::ChangeAnchor(object, AnchorSides::bottomLeft, false, false);
 }
 

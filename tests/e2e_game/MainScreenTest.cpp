@@ -4,6 +4,8 @@
 #include <string>
 
 #include "GameSession.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "engine/backend/DrawList.h"
 #include "config/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -141,6 +143,33 @@ TEST_F(MainScreen, TheMouseWheelScrollsTheShopListWithinItsEnds) {
     // Over the main screen the wheel does nothing at all.
     game.Run("key escape\nwheel CanvasMain/Sneaker -3\nframes 1");
     EXPECT_EQ(TotalClicks(), 0);
+}
+
+/// Where in the last frame's draw order the first and the last text line that `match` accepts were drawn.
+template <class Match> std::pair<std::ptrdiff_t, std::ptrdiff_t> DrawnAt(GameSession& game, Match match) {
+    const auto& drawn = dynamic_cast<Backends::Headless::HeadlessBackend&>(game.run().backend()).lastDrawList();
+    std::ptrdiff_t first = -1, last = -1;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].kind != Engine::DrawCommand::Kind::Text || !match(drawn[i].text.text)) continue;
+        if (first < 0) first = static_cast<std::ptrdiff_t>(i);
+        last = static_cast<std::ptrdiff_t>(i);
+    }
+    return {first, last};
+}
+
+TEST_F(MainScreen, TapTextsFlyOverTheSneakerButBeneathTheHeaderAndAnyWindow) {
+    const auto tapText = [](const std::string& text) { return text.starts_with("+"); };
+    game.Run("tap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\n");
+    const auto texts = DrawnAt(game, tapText);
+    ASSERT_GE(texts.first, 0) << "the tap texts are drawn";
+    EXPECT_LT(texts.second, DrawnAt(game, [](const std::string& t) { return t.starts_with("$"); }).first);
+
+    // Still rising when the shop opens: behind its panel, title and rows.
+    game.Run("tap CanvasMain/Toolbar/Shop/Button\nframes 2");
+    const auto stillRising = DrawnAt(game, tapText);
+    ASSERT_GE(stillRising.first, 0);
+    EXPECT_LT(stillRising.second, DrawnAt(game, [](const std::string& t) { return t == "Shop"; }).first);
+    EXPECT_LT(stillRising.second, DrawnAt(game, [](const std::string& t) { return t == "Lace Stand"; }).first);
 }
 
 TEST_F(MainScreen, TheToolbarHidesBehindEachWindowAndComesBackWhenItCloses) {
