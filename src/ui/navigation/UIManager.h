@@ -64,6 +64,7 @@ private:
     public:
         explicit TapGate(UIManager& owner) : owner(&owner) {}
         [[nodiscard]] bool CanClick() const override { return owner->CanClick(); }
+        [[nodiscard]] bool Covered() const override { return owner->ScreenCount() > 0; }
 
     private:
         UIManager* owner;
