@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/LevelUpDisplay.h"
 #include "player/PlayerAccount.h"
 #include "scenes/Tuning.h"
 #include "scenes/Widgets.h"
@@ -43,6 +44,10 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     Engine::GameObject& levelBar = Widgets::Box(band, "LevelBar", {78, 14}, {124, 18});
     Widgets::Picture(levelBar, "sprites/ui/progress_bg_dark", true);
     Engine::Image& levelFill = Widgets::BarFill(Widgets::Fill(levelBar, "Fill"), "sprites/ui/progress_fill_level", 0);
+    // Shown for a moment after a level-up: what the bar holds and what the next level needs.
+    Engine::Text& barNumbers = Widgets::Label(Widgets::Box(levelBar, "Numbers", {62, 9}, {124, 18}), "", 14,
+                                              Widgets::TextOnDark, Engine::TextAnchor::MiddleCenter,
+                                              Widgets::Weight::Bold);
 
     Engine::Text& cash = Counter(band, "Cash", {275, 68}, 250, "sprites/icons/cash", Widgets::TextOnDark);
     cash.fontSize(30);
@@ -68,6 +73,9 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     account.BoxText = &boxes;
     account.CashPerSecond = &income;
     account.Cash2X = &doubling;
+    auto& levelUp = header.AddComponent<Player::LevelUpDisplay>();
+    levelUp.Badge = &badge;
+    levelUp.Numbers = &barNumbers;
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene
