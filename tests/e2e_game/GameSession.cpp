@@ -1,7 +1,6 @@
 #include "GameSession.h"
 
 #include "app/ScriptParser.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,18 +12,27 @@
 
 namespace Quorlan::Tapstride::Testing {
 
+<<<<<<< HEAD
 GameSession::GameSession(App::GameRunOptions::PlatformServices services,
                          const std::function<void(const std::filesystem::path&)>& prepareFolder)
     : data(MakeTemporaryFolder("tapstride-e2e-game")) {
     if (prepareFolder) prepareFolder(data);
     Engine::Log::SetStandardErrorEnabled(false);
+=======
+GameSession::GameSession() {
+>>>>>>> main
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
+<<<<<<< HEAD
     options.services = services;
     options.dataDirectory = data;
+=======
+    options.services = App::GameRunOptions::PlatformServices::Fake;
+    options.dataDirectory = data.path();
+>>>>>>> main
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }
@@ -32,9 +40,6 @@ GameSession::GameSession(App::GameRunOptions::PlatformServices services,
 GameSession::~GameSession() {
     game.reset();
     ForgetGameState();
-    Engine::Log::SetStandardErrorEnabled(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 
 void GameSession::Run(std::string_view script) {

@@ -6,11 +6,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectRef.h"
+#include "support/TapFixture.h"
 #include "tapping/MikroShoesPool.h"
 #include "tapping/OneMilionDolar.h"
 #include "tapping/ShoarmaEffect.h"
 #include "tapping/EffectPlacement.h"
-#include "tapping/TapFixture.h"
 #include "tapping/TextPool.h"
 
 namespace Quorlan::Tapstride::Testing {

@@ -4,11 +4,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/Tuning.h"
-#include "scenes/Widgets.h"
 #include "scenes/main/MainSceneParts.h"
 #include "tokens/screen/ResearchAnnouncer.h"
 #include "ui/audio/AudioSourceController.h"
+<<<<<<< HEAD
 #include "ui/audio/GameSounds.h"
+=======
+#include "ui/kit/Kit.h"
+>>>>>>> main
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
@@ -17,7 +20,7 @@ Engine::GameObject& BuildCanvas(Engine::Scene& scene) {
     Engine::GameObject& canvas = scene.CreateRoot("CanvasMain");
     canvas.tag(LoadingScreen::MainCanvasTag);
     canvas.AddComponent<Engine::Canvas>();
-    Widgets::Picture(Widgets::Fill(canvas, "Background"), "sprites/background");
+    Kit::Picture(Kit::Fill(canvas, "Background"), "sprites/background");
     return canvas;
 }
 
