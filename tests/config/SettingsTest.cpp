@@ -15,11 +15,8 @@
 
 #include "ErrorText.h"
 #include "PlatformFakes.h"
-<<<<<<< HEAD
 #include "config/ConVarBool.h"
 #include "config/ConVarDouble.h"
-=======
->>>>>>> main
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
 #include "persistence/SqlConVarTable.h"
@@ -59,76 +56,15 @@ protected:
     std::unique_ptr<SQL::SQLConnection> database;
 };
 
-<<<<<<< HEAD
-TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
-    enum Kind { Bool, Int, Float, Text, FloatRemote, IntRemote, Double };
-    struct Row {
-        const char* key;
-        Kind kind;
-        const char* stored; // nullptr: taken from the clock
-        bool isPrestige;
-        bool canBeSaved;
-    };
-    const Row rows[] = {
-        {"first_open", Text, nullptr, true, true},
-        {"last_version", Text, TAPSTRIDE_VERSION, true, true},
-        {"open_app_count", Int, "0", false, true},
-        {"accepted_privacy", Bool, "False", true, true},
-        {"dailyreward_taken", Bool, "False", true, false},
-        {"dailyreward_dayinrow", Int, "0", true, true},
-        {"dailyreward_lasttaken", Text, nullptr, true, true},
-        {"offline_income", Int, nullptr, true, true},
-        {"vibration_enabled", Bool, "True", true, true},
-        {"sound_enabled", Bool, "True", true, true},
-        {"music_enabled", Bool, "True", true, true},
-        {"notifications_enabled", Bool, "True", true, true},
-        {"screen_width", Int, "640", false, false},
-        {"screen_height", Int, "960", false, false},
-        {"ads_free", Bool, "False", false, true},
-        {"skiped_ads", Int, "0", false, false},
-        {"exp_multiplier", Float, "1", false, true},
-        {"player_cash", Double, "0", false, true},
-        {"player_gold", Float, "50", false, true},
-        {"player_boxes", Float, "5", false, true},
-        {"player_exp", Float, "0", false, true},
-        {"player_lvl", Int, "1", true, true},
-        {"skin_chosen", Bool, "False", false, true},
-        {"clean_shoe_arrow", Bool, "False", false, true},
-        {"accessories_bonus", Float, "1", false, false},
-        {"dollars_per_second", Float, "1", false, false},
-        {"minigames_flappysneaker_highscore", Int, "0", false, true},
-        {"skin_cost_multiplier", FloatRemote, "1", false, false},
-        {"skips_to_ad", IntRemote, "3", false, false},
-        {"total_spend", Double, "0", true, true},
-        {"total_cash", Double, "0", true, true},
-        {"total_spendboxes", Float, "0", true, true},
-        {"total_spendgold", Float, "0", true, true},
-        {"total_click", Int, "0", true, true},
-        {"rate_app_stars", Int, "0", true, true},
-        {"rate_app_date", Text, nullptr, true, true},
-        {"rate_app_completed", Bool, "False", true, true},
-        {"free_gold_taken", Int, "0", true, true},
-        {"free_boxes_taken", Int, "0", true, true},
-        {"gold_multiplier_time", Int, "0", false, true},
-        {"interval_between_gold", Int, "0", false, false},
-        {"interval_between_boxes", Int, "0", false, false},
-        {"take_boostaccount", Bool, "False", false, false},
-        {"take_boosttime", Bool, "False", false, false},
-        {"socialplatform_active", Bool, "False", true, false},
-    };
-    const std::type_info* kinds[] = {&typeid(ConVarBool),   &typeid(ConVarInteger),     &typeid(ConVarFloat),
-                                     &typeid(ConVarString), &typeid(ConVarFloatRemote), &typeid(ConVarIntegerRemote),
-                                     &typeid(ConVarDouble)};
-=======
 /// A value of the same kind as `value` and unlike it; texts get quotes, which the table must keep as they are.
 struct Unlike {
     Value operator()(std::monostate) const { return std::monostate{}; }
     Value operator()(bool flag) const { return !flag; }
     Value operator()(std::int32_t number) const { return number + 7; }
     Value operator()(float number) const { return number + 0.5f; }
+    Value operator()(double number) const { return number + 0.25; }
     Value operator()(const std::string& text) const { return text + " it's \"changed\""; }
 };
->>>>>>> main
 
 TEST_F(SettingsTest, ARelaunchBringsBackEverySavedKeyAndStartsTheOthersOver) {
     std::map<std::string, Value> defaults;

@@ -12,27 +12,16 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-<<<<<<< HEAD
 GameSession::GameSession(App::GameRunOptions::PlatformServices services,
-                         const std::function<void(const std::filesystem::path&)>& prepareFolder)
-    : data(MakeTemporaryFolder("tapstride-e2e-game")) {
-    if (prepareFolder) prepareFolder(data);
-    Engine::Log::SetStandardErrorEnabled(false);
-=======
-GameSession::GameSession() {
->>>>>>> main
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder) {
+    if (prepareFolder) prepareFolder(data.path());
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
-<<<<<<< HEAD
     options.services = services;
-    options.dataDirectory = data;
-=======
-    options.services = App::GameRunOptions::PlatformServices::Fake;
     options.dataDirectory = data.path();
->>>>>>> main
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }

@@ -7,11 +7,8 @@
 #include "scenes/main/MainSceneParts.h"
 #include "tokens/screen/ResearchAnnouncer.h"
 #include "ui/audio/AudioSourceController.h"
-<<<<<<< HEAD
 #include "ui/audio/GameSounds.h"
-=======
 #include "ui/kit/Kit.h"
->>>>>>> main
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {

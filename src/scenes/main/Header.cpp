@@ -21,18 +21,11 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     Engine::Text& level = Kit::Label(levelNumber, "1", Kit::Type::Number, Kit::Palette::TextOnDark,
                                      Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
-<<<<<<< HEAD
-    Engine::GameObject& levelBar = Widgets::Box(band, "LevelBar", {78, 14}, {124, 18});
-    Widgets::Picture(levelBar, "sprites/ui/progress_bg_dark", true);
-    Engine::Image& levelFill = Widgets::BarFill(Widgets::Fill(levelBar, "Fill"), "sprites/ui/progress_fill_level", 0);
-    // Shown for a moment after a level-up: what the bar holds and what the next level needs.
-    Engine::Text& barNumbers = Widgets::Label(Widgets::Box(levelBar, "Numbers", {62, 9}, {124, 18}), "", 14,
-                                              Widgets::TextOnDark, Engine::TextAnchor::MiddleCenter,
-                                              Widgets::Weight::Bold);
-=======
     Engine::Image& levelFill =
         Kit::ProgressBar(band, "LevelBar", {78, 14}, {124, 18}, Kit::Sprites::TrackOnDark, Kit::Sprites::FillLevel);
->>>>>>> main
+    // Shown for a moment after a level-up: what the bar holds and what the next level needs.
+    Engine::Text& barNumbers = Kit::Label(Kit::Fill(*band.Find("LevelBar"), "Numbers"), "", Kit::Type::Caption - 2,
+                                          Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
     Engine::Text& cash = Kit::Counter(band, "Cash", {275, 68}, 250, "sprites/icons/cash", Kit::Palette::TextOnDark);
     cash.fontSize(Kit::Type::Header);

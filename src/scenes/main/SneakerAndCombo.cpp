@@ -36,7 +36,7 @@ void BuildSneaker(Engine::GameObject& canvas, const Tuning& tuning) {
     kebab.TapTextTemplate = &Engine::Resources::Template(TapTextTemplate);
 
     // Tap texts and bursts fly over the sneaker but beneath the combo bar, the header and every window.
-    Widgets::Fill(canvas, "Effects").tag(EffectPlacement::LayerTag);
+    Kit::Fill(canvas, "Effects").tag(EffectPlacement::LayerTag);
 }
 
 namespace {

@@ -7,11 +7,8 @@
 #include "shop/screen/ShopWindowBuilder.h"
 #include "tokens/screen/TokensWindowBuilder.h"
 #include "ui/audio/ClickSound.h"
-<<<<<<< HEAD
-#include "ui/navigation/GoBackOnTap.h"
-=======
 #include "ui/kit/Kit.h"
->>>>>>> main
+#include "ui/navigation/GoBackOnTap.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/Toolbar.h"
 #include "ui/navigation/UIManager.h"
