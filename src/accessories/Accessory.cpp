@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "collections/SkinPrice.h"
 #include "config/ConVarFloat.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
-#include "collections/SkinPrice.h"
 
 namespace Quorlan::Tapstride::Accessories {
 

@@ -139,12 +139,15 @@ ScriptAction ParseType(const Words& w) {
 ScriptAction ParseKey(const Words& w) {
     constexpr std::string_view usage = "key escape|return|backspace|delete|tab|left|right|home|end";
     ExpectCount(w, 1, 1, 1, usage);
-    static const std::pair<std::string_view, Engine::KeyCode> keys[] = {
-        {"escape", Engine::KeyCode::Escape},       {"return", Engine::KeyCode::Return},
-        {"backspace", Engine::KeyCode::Backspace}, {"delete", Engine::KeyCode::Delete},
-        {"tab", Engine::KeyCode::Tab},             {"left", Engine::KeyCode::LeftArrow},
-        {"right", Engine::KeyCode::RightArrow},    {"home", Engine::KeyCode::Home},
-        {"end", Engine::KeyCode::End}};
+    static const std::pair<std::string_view, Engine::KeyCode> keys[] = {{"escape", Engine::KeyCode::Escape},
+                                                                        {"return", Engine::KeyCode::Return},
+                                                                        {"backspace", Engine::KeyCode::Backspace},
+                                                                        {"delete", Engine::KeyCode::Delete},
+                                                                        {"tab", Engine::KeyCode::Tab},
+                                                                        {"left", Engine::KeyCode::LeftArrow},
+                                                                        {"right", Engine::KeyCode::RightArrow},
+                                                                        {"home", Engine::KeyCode::Home},
+                                                                        {"end", Engine::KeyCode::End}};
     for (const auto& [name, key] : keys)
         if (w[1] == name) return Script::PressKey{key};
     throw LineError("usage: " + std::string(usage));

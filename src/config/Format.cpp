@@ -193,7 +193,8 @@ std::string DecimalNumber(double value, int exactDecimals, int decimals, const C
     const std::size_t keep = point + 1 + static_cast<std::size_t>(decimals); // first dropped digit
     const std::string dropped = plain.substr(keep);
     plain.erase(decimals == 0 ? point : keep);
-    const bool aboveHalf = dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
+    const bool aboveHalf =
+        dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
     const bool half = dropped[0] == '5' && !aboveHalf;
     const char last = plain.back();
     if (aboveHalf || (half && (last - '0') % 2 == 1)) {

@@ -33,7 +33,8 @@ ConVarDouble::ConVarDouble(std::string name, double defaultValue, bool isPrestig
           "ConVar {0}, accept only float values") {}
 
 bool ConVarDouble::setInternalValue(const Value& value) {
-    if (const auto* single = std::get_if<float>(&value)) return LocalConVar::setInternalValue(static_cast<double>(*single));
+    if (const auto* single = std::get_if<float>(&value))
+        return LocalConVar::setInternalValue(static_cast<double>(*single));
     return LocalConVar::setInternalValue(value);
 }
 

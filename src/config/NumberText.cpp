@@ -100,7 +100,7 @@ template <class T> T ToFloat(const Decimal& number, std::string_view original) {
 /// separators, `groups` the accepted group separators (empty: none).
 template <class T>
 T ParseFloatWith(std::string_view original, std::initializer_list<std::string_view> decimals,
-                     std::initializer_list<std::string_view> groups, std::string_view negativeSign) {
+                 std::initializer_list<std::string_view> groups, std::string_view negativeSign) {
     std::string_view text = Trim(original);
     T special = 0;
     if (ReadNonFinite(text, special)) return special;

@@ -17,12 +17,14 @@ namespace Quorlan::Tapstride::Player {
 void LevelUpDisplay::Awake() {
     account = GetComponent<PlayerAccount>();
     if (Numbers) Numbers->gameObject().SetActive(false);
-    levelChanged = Config::Settings::Instance().getConVar("player_lvl").OnValueChange.Subscribe(
-        [this](Config::ConVar&, const Config::Value& oldValue, const Config::Value& newValue) {
-            const auto* before = std::get_if<std::int32_t>(&oldValue);
-            const auto* after = std::get_if<std::int32_t>(&newValue);
-            if (before && after && *after > *before) Celebrate();
-        });
+    levelChanged = Config::Settings::Instance()
+                       .getConVar("player_lvl")
+                       .OnValueChange.Subscribe(
+                           [this](Config::ConVar&, const Config::Value& oldValue, const Config::Value& newValue) {
+                               const auto* before = std::get_if<std::int32_t>(&oldValue);
+                               const auto* after = std::get_if<std::int32_t>(&newValue);
+                               if (before && after && *after > *before) Celebrate();
+                           });
 }
 
 void LevelUpDisplay::OnDestroy() {

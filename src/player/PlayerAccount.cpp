@@ -239,11 +239,13 @@ void PlayerAccount::ShowDoubling() {
 
 void PlayerAccount::MakeEvents() {
     if (income > 0) {
-        Analytics().ResourceEvent(Platform::ResourceFlow::Source, "Cash", static_cast<float>(income), "Other", "NotImplement");
+        Analytics().ResourceEvent(Platform::ResourceFlow::Source, "Cash", static_cast<float>(income), "Other",
+                                  "NotImplement");
         income = 0;
     }
     if (outgo > 0) {
-        Analytics().ResourceEvent(Platform::ResourceFlow::Sink, "Cash", static_cast<float>(outgo), "Other", "NotImplement");
+        Analytics().ResourceEvent(Platform::ResourceFlow::Sink, "Cash", static_cast<float>(outgo), "Other",
+                                  "NotImplement");
         outgo = 0;
     }
 }

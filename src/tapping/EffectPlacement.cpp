@@ -32,8 +32,10 @@ void KeepOnCanvas(Engine::GameObject& object, const Engine::Text& text, float ca
     // Where the letters' middle is: the text is centred in its box.
     const float middle = at.x + (0.5f - rect.pivot().x) * boxWidth;
     float shift = 0;
-    if (middle - half < 0) shift = std::ceil(half - middle);
-    else if (middle + half > canvasWidth) shift = std::floor(canvasWidth - half - middle);
+    if (middle - half < 0)
+        shift = std::ceil(half - middle);
+    else if (middle + half > canvasWidth)
+        shift = std::floor(canvasWidth - half - middle);
     if (shift != 0) rect.anchoredPosition({at.x + shift, at.y});
 }
 

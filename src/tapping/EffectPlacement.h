@@ -5,7 +5,7 @@
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
 class Text;
-}
+} // namespace Quorlan::Tapstride::Engine
 
 /// Where tap effects go: objects on the main UI canvas, positioned from pointer positions.
 namespace EffectPlacement {

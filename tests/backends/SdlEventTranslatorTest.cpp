@@ -187,7 +187,7 @@ TEST_F(SdlEventTranslatorTest, WheelNotchesAddUpPerFrameWithNaturalScrollingUndo
     };
     const Case cases[] = {{0, 1, SDL_MOUSEWHEEL_NORMAL, 0},
                           {0, 2, SDL_MOUSEWHEEL_NORMAL, 0},
-                          {1, 1, SDL_MOUSEWHEEL_FLIPPED, 0},     // the turn of the wheel itself: -1, -1
+                          {1, 1, SDL_MOUSEWHEEL_FLIPPED, 0},                 // the turn of the wheel itself: -1, -1
                           {0, 5, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID}}; // a touch pad's mirror: dropped
     Engine::BackendEvents into;
     for (const Case& c : cases) {

@@ -19,8 +19,8 @@
 #include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
-#include "persistence/SqlConVarTable.h"
 #include "persistence/SQLConnection.h"
+#include "persistence/SqlConVarTable.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "GameSession.h"
-#include "support/GameState.h"
 #include "config/Settings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/IAudioDevice.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/LevelUpDisplay.h"
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "shop/screen/Popup_Shop.h"
-#include "engine/ui/Button.h"
+#include "support/GameState.h"
 #include "tokens/TokensManagement.h"
 #include "ui/helpers/ErrorCanvas.h"
 
@@ -75,7 +75,9 @@ protected:
     ~Feedback() override { Engine::AudioOutput::InstallSilent(); }
 
     static Player::PlayerAccount& Account() { return *Player::PlayerAccount::Instance(); }
-    int Count(const std::string& file) const { return static_cast<int>(std::count(played.begin(), played.end(), file)); }
+    int Count(const std::string& file) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), file));
+    }
 
     std::vector<std::string> played;
     std::unique_ptr<GameSession> game;
@@ -89,10 +91,13 @@ TEST_F(Feedback, TapsPurchasesAndLevelUpsSoundAndFollowTheSoundSwitch) {
     Account().Cash(Account().Cash() + 100);
     game->Run("tap CanvasMain/Toolbar/Shop/Button\nseconds 1");
     const auto& shop = *GameSession::Find("CanvasMain/Popup_Shop")->GetComponent<Shop::Popup_Shop>();
-    const auto& row = shop.Elements().at(Shop::UpgradeManagement::Instance().GetElements().front().CodeName);
+    const std::string first = Shop::UpgradeManagement::Instance().GetElements().front().CodeName;
+    const auto& row = shop.Elements().at(first);
     const Engine::Rect button = row.BuyButton->gameObject().rectTransform().worldRect();
     played.clear();
-    game->Run("tap " + std::to_string(button.x + button.width / 2) + " " + std::to_string(button.y + button.height / 2));
+    game->Run("tap " + std::to_string(button.x + button.width / 2) + " " +
+              std::to_string(button.y + button.height / 2));
+    ASSERT_EQ(Shop::UpgradeManagement::Instance().GetUpgradesCount(first), 1) << "the tap bought a unit";
     EXPECT_EQ(Count("coin.wav"), 1) << "a purchase";
     game->Run("key escape");
 
@@ -127,7 +132,8 @@ TEST_F(Feedback, ALevelUpSwellsTheBadgeAndShowsTheBarsNumbersForAMoment) {
     EXPECT_GT(largest, 1.2f);
     EXPECT_EQ(badge.rectTransform().localScale().x, 1) << "and settles back";
     game->Run("expect active CanvasMain/Header/Band/LevelBar/Numbers true");
-    const std::string numbers = GameSession::Find("CanvasMain/Header/Band/LevelBar/Numbers")->GetComponent<Engine::Text>()->text();
+    const std::string numbers =
+        GameSession::Find("CanvasMain/Header/Band/LevelBar/Numbers")->GetComponent<Engine::Text>()->text();
     EXPECT_NE(numbers.find(" / "), std::string::npos) << numbers;
     EXPECT_GT(display.NumbersLeft(), 0);
     game->Run("seconds 3\nexpect active CanvasMain/Header/Band/LevelBar/Numbers false");

@@ -5,8 +5,8 @@
 
 #include "GameSession.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "engine/backend/DrawList.h"
 #include "config/Settings.h"
+#include "engine/backend/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "player/PlayerAccount.h"
@@ -125,7 +125,8 @@ TEST_F(MainScreen, EscapeGoesBackLikeAPhonesBackKey) {
 
 TEST_F(MainScreen, TheMouseWheelScrollsTheShopListWithinItsEnds) {
     game.Run("tap CanvasMain/Toolbar/Shop/Button\nseconds 1");
-    const Engine::RectTransform& content = GameSession::Find("CanvasMain/Popup_Shop/Panel/List/Content")->rectTransform();
+    const Engine::RectTransform& content =
+        GameSession::Find("CanvasMain/Popup_Shop/Panel/List/Content")->rectTransform();
     const float top = content.anchoredPosition().y;
 
     game.Run("wheel CanvasMain/Popup_Shop/Panel/List -2\nframes 1");

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectRef.h"
 #include "support/TapFixture.h"
+#include "tapping/EffectPlacement.h"
 #include "tapping/MikroShoesPool.h"
 #include "tapping/OneMilionDolar.h"
 #include "tapping/ShoarmaEffect.h"
-#include "tapping/EffectPlacement.h"
 #include "tapping/TextPool.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -74,8 +74,8 @@ TEST_F(TextPoolTest, ATextThatWouldShowOnlyInPartMovesUntilAllOfItIsOnTheCanvas)
         const char* label;
         bool moves;
     };
-    const Case cases[] = {{-50, "+1", true}, {-50, "+123.5K", true}, {-5, "+1", true},
-                          {300, "+123.5K", false}, {419, "+1", false}, {630, "+123.5K", true}};
+    const Case cases[] = {{-50, "+1", true},       {-50, "+123.5K", true}, {-5, "+1", true},
+                          {300, "+123.5K", false}, {419, "+1", false},     {630, "+123.5K", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " at " + std::to_string(c.x));
         object.rectTransform().anchoredPosition({c.x, 300});

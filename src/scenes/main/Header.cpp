@@ -24,8 +24,9 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     Engine::Image& levelFill =
         Kit::ProgressBar(band, "LevelBar", {78, 14}, {124, 18}, Kit::Sprites::TrackOnDark, Kit::Sprites::FillLevel);
     // Shown for a moment after a level-up: what the bar holds and what the next level needs.
-    Engine::Text& barNumbers = Kit::Label(Kit::Fill(*band.Find("LevelBar"), "Numbers"), "", Kit::Type::Caption - 2,
-                                          Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Engine::Text& barNumbers =
+        Kit::Label(Kit::Fill(*band.Find("LevelBar"), "Numbers"), "", Kit::Type::Caption - 2, Kit::Palette::TextOnDark,
+                   Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
     Engine::Text& cash = Kit::Counter(band, "Cash", {275, 68}, 250, "sprites/icons/cash", Kit::Palette::TextOnDark);
     cash.fontSize(Kit::Type::Header);

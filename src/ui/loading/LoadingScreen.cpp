@@ -45,7 +45,8 @@ Engine::Routine LoadingScreen::LoadMainScene() {
     co_await Engine::WaitForEndOfFrame{};
     const double elapsed = (Engine::Time::realtimeSinceStartup() - startedAt) * 1000.0;
     if (elapsed < static_cast<double>(MinimumMilliseconds)) {
-        co_await Engine::WaitForSeconds{static_cast<float>((static_cast<double>(MinimumMilliseconds) - elapsed) / 1000.0)};
+        co_await Engine::WaitForSeconds{
+            static_cast<float>((static_cast<double>(MinimumMilliseconds) - elapsed) / 1000.0)};
     }
     while (!endRequest) {
         co_await Engine::WaitForEndOfFrame{};
