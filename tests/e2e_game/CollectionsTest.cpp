@@ -140,7 +140,9 @@ TEST(CollectionsEndToEnd, ATierReachedWhileClosedShowsTheBadgeAndItsClaimSurvive
         goldAfterClaim = Setting("player_gold");
         CopyDataFolder(game.folder(), afterKill.path());
     }
-    GameSession relaunched(afterKill.path());
+    GameSession relaunched(
+        App::GameRunOptions::PlatformServices::Fake,
+        [&afterKill](const std::filesystem::path& folder) { CopyDataFolder(afterKill.path(), folder); });
     relaunched.Run("seconds 4\n" + Tap("CanvasMain/Toolbar/Achievements/Button") +
                    Expect("text", "CanvasMain/Popup_Achievments/Panel/List/Content/total_click/Claim/Reward", "10"));
     EXPECT_FLOAT_EQ(Setting("player_gold"), goldAfterClaim);

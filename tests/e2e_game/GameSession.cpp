@@ -12,14 +12,16 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession(const std::filesystem::path& folder) : dataFolder(folder.empty() ? data.path() : folder) {
+GameSession::GameSession(App::GameRunOptions::PlatformServices services,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder) {
+    if (prepareFolder) prepareFolder(data.path());
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
-    options.services = App::GameRunOptions::PlatformServices::Fake;
-    options.dataDirectory = dataFolder;
+    options.services = services;
+    options.dataDirectory = data.path();
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }
@@ -38,7 +40,7 @@ bool GameSession::Frames(int count) {
 }
 
 std::filesystem::path GameSession::Screenshot(const std::string& name) {
-    std::filesystem::path file = data.path() / name;
+    std::filesystem::path file = data / name;
     game->driver().SaveScreenshot(file);
     return file;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,9 +24,9 @@ namespace Quorlan::Tapstride::Testing {
 /// of a session's managers or registry leaks into the next.
 class GameSession {
 public:
-    /// `dataFolder` empty: a fresh folder of its own, removed afterwards; otherwise that folder, left as the
-    /// run leaves it (a second launch on what an earlier one wrote).
-    explicit GameSession(const std::filesystem::path& dataFolder = {});
+    /// On the fake platform services, or on the desktop's (files in the session's folder, the script's clock).
+    explicit GameSession(App::GameRunOptions::PlatformServices services = App::GameRunOptions::PlatformServices::Fake,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -40,7 +41,7 @@ public:
     /// What the scripts' dumps printed.
     [[nodiscard]] std::string Output() const { return dumps.str(); }
     [[nodiscard]] App::GameRun& run() { return *game; }
-    [[nodiscard]] const std::filesystem::path& folder() const { return dataFolder; }
+    [[nodiscard]] const std::filesystem::path& folder() const { return data.path(); }
 
     /// An object of the loaded scenes by path ("CanvasMain/Toolbar"), active or not; null when not there.
     [[nodiscard]] static Engine::GameObject* Find(std::string_view path);
@@ -52,7 +53,6 @@ private:
     // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
     QuietLog quiet;
     TemporaryFolder data{"tapstride-e2e-game"};
-    std::filesystem::path dataFolder;
     Config::Culture::Scope culture{Config::Culture::Invariant()};
     std::ostringstream dumps;
     std::unique_ptr<App::GameRun> game;

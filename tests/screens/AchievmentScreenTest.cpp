@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "achievements/AchievmentContent.h"
@@ -176,8 +178,13 @@ TEST_F(AchievmentScreenTest, TheGamesAchievementsWatchNumericCountersWithRisingT
     EXPECT_GE(content.Achievments.size(), 10U);
     for (const auto& achievment : content.Achievments) {
         const Config::Value& value = settings.getConVar(achievment.ConVarName).getValue();
-        EXPECT_TRUE(std::holds_alternative<float>(value) || std::holds_alternative<std::int32_t>(value))
-            << achievment.ConVarName;
+        const bool numeric = std::visit(
+            [](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                return std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+            },
+            value);
+        EXPECT_TRUE(numeric) << achievment.ConVarName;
         EXPECT_GE(achievment.Tiers->size(), 3U) << achievment.ConVarName;
         EXPECT_LE(achievment.Tiers->size(), content.TiersBackgrounds.size()) << achievment.ConVarName;
         EXPECT_TRUE(std::is_sorted(achievment.Tiers->begin(), achievment.Tiers->end(),

@@ -5,12 +5,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "shop/screen/ShopWindowBuilder.h"
 #include "tokens/screen/TokensWindowBuilder.h"
 #include "ui/audio/ClickSound.h"
 #include "ui/kit/Kit.h"
+#include "ui/navigation/GoBackOnTap.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/Toolbar.h"
 #include "ui/navigation/UIManager.h"
@@ -48,6 +50,11 @@ void OpenButton(Engine::GameObject& toolbar, const ToolbarEntry& entry, Engine::
 
 void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::AudioSource* click, CloseGoes goes) {
     window.AddComponent<Helpers::UI::HideToolbar>();
+    // A tap on the dimmed area beside the panel goes back.
+    if (Engine::GameObject* scrim = window.Find("Scrim")) {
+        if (auto* shade = scrim->GetComponent<Engine::Image>()) shade->raycastTarget(true);
+        scrim->AddComponent<Helpers::UI::GoBackOnTap>();
+    }
     close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
     close.onClick.AddListener([goes] {
         auto* navigation = Helpers::UI::UIManager::Instance();
