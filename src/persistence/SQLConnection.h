@@ -74,6 +74,10 @@ public:
     /// Creates the seven tables where they do not exist yet.
     void CreateTables();
 
+    /// The database file as it stands, as one consistent image (Database::Serialize), for the backup.
+    /// Refused (std::logic_error) while a transaction is open: its uncommitted pages would be in it.
+    [[nodiscard]] std::vector<unsigned char> FileImage();
+
     /// Opens a transaction (reopening the connection first when needed); until it commits or
     /// goes, every writer joins it. Nothing is stored unless it commits.
     Transaction BeginTransaction();

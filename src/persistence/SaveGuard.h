@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "engine/routine/Routine.h"
@@ -8,6 +9,7 @@
 
 namespace Quorlan::Tapstride::Save {
 
+class SaveGuardBackup;
 class SaveGuardNotifications;
 
 /// Writes the whole game state back to the database: every 30 seconds, whenever the app is paused,
@@ -19,7 +21,9 @@ class SaveGuardNotifications;
 /// SaveGuardBackup); the database layer restores that copy when the main file is missing or damaged.
 ///
 /// A save that fails writes one error line to the log, leaves the database as the previous save left it,
-/// and leaves the next save (autosave or lifecycle) to try again.
+/// and leaves the next save (autosave or lifecycle) to try again. A backup that cannot be written does not
+/// stop the save. When this run's load failed (LoadGate), every save is refused, so the file on disk keeps
+/// the player's progress; the player is told so in a message box when the guard starts.
 ///
 /// When created it starts the app-events service (its completion reports the app active and logs
 /// "game_start"), and on losing focus it asks the reminder scheduler on its object to schedule the
@@ -60,8 +64,19 @@ public:
     /// reminders.
     void OnApplicationFocus(bool focused) override;
 
+    /// Waits for a backup copy still being written (the guard's going does too).
+    void FinishBackup();
+
+    /// What the player is told when this run's load failed; {0} is the data folder.
+    static constexpr std::string_view LoadFailedMessage =
+        "Your saved game in {0} could not be read. The game will not save over it until it can be read.";
+
+    SaveGuard();
+    ~SaveGuard() override;
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -71,6 +86,11 @@ private:
     void TakeDatabasePaths();
     /// The save itself, backup and tables; raises on the first failing step.
     void WriteSave();
+    /// Hands the database as it stands to the backup; a failure is the backup's to report.
+    void KeepBackup();
+
+    std::unique_ptr<SaveGuardBackup> backup;
+    bool refusalLogged = false;
 };
 
 } // namespace Quorlan::Tapstride::Save

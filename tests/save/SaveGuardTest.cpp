@@ -45,7 +45,11 @@ protected:
 
     void Cash(float value) { settings.setValue("player_cash", value); }
     [[nodiscard]] std::optional<std::string> SavedCash() const { return StoredSetting(MainFile(), "player_cash"); }
-    [[nodiscard]] std::optional<std::string> BackedUpCash() const { return StoredSetting(BackupFile(), "player_cash"); }
+    /// Once the copy the last save started is on the disk.
+    [[nodiscard]] std::optional<std::string> BackedUpCash() const {
+        if (guard) guard->FinishBackup();
+        return StoredSetting(BackupFile(), "player_cash");
+    }
 
     Config::Settings& settings = Config::Settings::Instance();
     SaveGuard* guard = nullptr;
@@ -141,6 +145,7 @@ TEST_F(SaveGuardTest, ACopyLeftHalfWayByAnEarlierAttemptIsReplacedBySoundOne) {
     ASSERT_TRUE(guard->SaveGame());
     Cash(6);
     ASSERT_TRUE(guard->SaveGame());
+    guard->FinishBackup();
     SQL::Database backup(BackupFile(), SQL::Database::OpenMode::ReadOnly);
     EXPECT_EQ(backup.QueryText("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(BackedUpCash(), "5");
