@@ -253,7 +253,7 @@ void RawSqliteFloor(benchmark::State& state) {
                 tokens.Write([&](sqlite3_stmt* s) {
                     BindText(s, 1, token.UpgradeName);
                     sqlite3_bind_int(s, 2, token.TokenLvl);
-                    sqlite3_bind_int(s, 3, token.TimestampEnd);
+                    sqlite3_bind_int64(s, 3, token.TimestampEnd);
                 });
             Exec(db, "COMMIT");
         }

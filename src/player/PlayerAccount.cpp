@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/ILeaderboard.h"
+#include "player/AccountLimits.h"
 
 namespace Quorlan::Tapstride::Player {
 
@@ -81,14 +82,14 @@ void PlayerAccount::Load() {
     Config::Settings& settings = Registry();
     Cash2XConvar = &settings.getConVar<Config::ConVarInteger>("gold_multiplier_time");
     CashConVar = &settings.getConVar<Config::ConVarFloat>("player_cash");
-    _Cash = CashConVar->getFloat();
+    _Cash = AccountLimits::HeldBalance("player_cash", CashConVar->getFloat());
     // No "$" yet: the first change of cash writes the full text.
     if (CashText) CashText->text(Config::TextMechanic::FormatText(_Cash, 3));
-    _Gold = settings.getFloat("player_gold");
+    _Gold = AccountLimits::HeldBalance("player_gold", settings.getFloat("player_gold"));
     if (GoldText) GoldText->text(Config::Format::General(_Gold));
-    Level = settings.getInt("player_lvl");
-    Experience = settings.getFloat("player_exp");
-    _Boxes = settings.getFloat("player_boxes");
+    Level = AccountLimits::HeldLevel(settings.getInt("player_lvl"));
+    Experience = AccountLimits::HeldBalance("player_exp", settings.getFloat("player_exp"));
+    _Boxes = AccountLimits::HeldBalance("player_boxes", settings.getFloat("player_boxes"));
     if (BoxText) BoxText->text(Config::Format::General(_Boxes));
 
     auto onChange = [this](Config::ConVar& conVar, const Config::Value& oldValue, const Config::Value& newValue) {

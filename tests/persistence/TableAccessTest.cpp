@@ -299,7 +299,7 @@ TEST_F(TableAccessTest, ShopCountsMustBeDecimalNumbers) {
 TEST_F(TableAccessTest, ReadersRaiseOnValuesTheGameNeverWrites) {
     const std::pair<const char*, std::function<void(SQLConnection&)>> cases[] = {
         {"INSERT INTO tokens VALUES ('shop', 'two', 0)", [](SQLConnection& c) { (void)c.LoadTokens(); }},
-        {"UPDATE tokens SET level = 1, timestampend = 4294967296", [](SQLConnection& c) { (void)c.LoadTokens(); }},
+        {"UPDATE tokens SET level = 4294967296", [](SQLConnection& c) { (void)c.LoadTokens(); }},
         {"INSERT INTO accessories VALUES ('cap', NULL, 0)", [](SQLConnection& c) { (void)c.GetAccessories(); }},
         {"INSERT INTO skins VALUES ('street', 'red', 'yes', 0)", [](SQLConnection& c) { (void)c.GetSkins(); }},
         {"INSERT INTO skins_packs VALUES (NULL)", [](SQLConnection& c) { (void)c.GetSkinsPacks(); }},
