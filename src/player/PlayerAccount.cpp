@@ -90,6 +90,12 @@ void PlayerAccount::Load() {
     Level = AccountLimits::HeldLevel(settings.getInt("player_lvl"));
     Experience = AccountLimits::HeldBalance("player_exp", settings.getFloat("player_exp"));
     _Boxes = AccountLimits::HeldBalance("player_boxes", settings.getFloat("player_boxes"));
+    // What was held is what the next save writes.
+    if (_Cash != CashConVar->getFloat()) CashConVar->setValue(Config::Value{_Cash});
+    if (_Gold != settings.getFloat("player_gold")) settings.setValue("player_gold", Config::Value{_Gold});
+    if (Level != settings.getInt("player_lvl")) settings.setValue("player_lvl", Config::Value{Level});
+    if (Experience != settings.getFloat("player_exp")) settings.setValue("player_exp", Config::Value{Experience});
+    if (_Boxes != settings.getFloat("player_boxes")) settings.setValue("player_boxes", Config::Value{_Boxes});
     if (BoxText) BoxText->text(Config::Format::General(_Boxes));
 
     auto onChange = [this](Config::ConVar& conVar, const Config::Value& oldValue, const Config::Value& newValue) {
