@@ -6,7 +6,7 @@
 #include "accessories/AccessoriesObjectsPack.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
-#include "skins/SkinAlreadyRegisterException.h"
+#include "collections/SkinAlreadyRegisterException.h"
 
 namespace Quorlan::Tapstride::Accessories {
 

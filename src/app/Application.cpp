@@ -12,7 +12,7 @@
 #include "app/ScriptParser.h"
 #include "backends/sdl/SdlErrorBox.h"
 #include "engine/core/Log.h"
-#include "persistence/LoadGate.h"
+#include "save/LoadGate.h"
 #include "platform/Services.h"
 #include "platform/storage/IDataDirectory.h"
 

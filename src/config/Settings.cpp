@@ -9,7 +9,7 @@
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
 #include "config/Format.h"
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 
 namespace Quorlan::Tapstride::Config {
 

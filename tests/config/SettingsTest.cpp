@@ -22,7 +22,7 @@
 #include "config/ConVarInteger.h"
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 

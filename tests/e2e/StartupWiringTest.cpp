@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 #include "skins/SkinManagement.h"
 
 namespace Quorlan::Tapstride::Testing {

@@ -8,7 +8,7 @@
 
 #include "accessories/AccessoriesManagement.h"
 #include "config/Settings.h"
-#include "persistence/LoadGate.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
 #include "shop/UpgradeManagement.h"
 #include "skins/SkinManagement.h"

@@ -1,4 +1,4 @@
-#include "persistence/LoadGate.h"
+#include "save/LoadGate.h"
 
 #include <utility>
 

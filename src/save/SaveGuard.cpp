@@ -1,4 +1,4 @@
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 
 #include <exception>
 #include <stdexcept>
@@ -12,10 +12,10 @@
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
 #include "persistence/DatabaseRestore.h"
-#include "persistence/LoadGate.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
-#include "persistence/SaveGuardBackup.h"
-#include "persistence/SaveGuardNotifications.h"
+#include "save/SaveGuardBackup.h"
+#include "save/SaveGuardNotifications.h"
 #include "platform/Services.h"
 #include "platform/analytics/IAppEvents.h"
 #include "platform/storage/IDataDirectory.h"

@@ -1,11 +1,11 @@
-#include "persistence/InitScript.h"
+#include "save/InitScript.h"
 
 #include <cstdint>
 #include <exception>
 #include <limits>
 
 #include "config/Settings.h"
-#include "persistence/LoadGate.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
 #include "platform/Services.h"
 #include "platform/app/IAppInfo.h"
