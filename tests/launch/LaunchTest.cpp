@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +186,49 @@ TEST_F(LaunchTest, TheLargestStoredLevelIsHeldInsteadOfHangingTheGame) {
     EXPECT_EQ(Setting("player_lvl"), "500");
     EXPECT_GE(Cash(), 12345);
     EXPECT_LT(fs::file_size(folder / "analytics.jsonl"), 1u << 20);
+}
+
+/// A nearly full disk: a small memory file system of the test's own, which needs the rights to mount one.
+class NearlyFullDiskTest : public LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        disk = folder / "disk";
+        fs::create_directory(disk);
+        if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a small disk here";
+        mounted = true;
+        folder = disk; // the game's data folder from now on
+    }
+    void TearDown() override {
+        if (mounted) umount2(disk.c_str(), MNT_DETACH);
+        folder = disk.parent_path();
+        LaunchTest::TearDown();
+    }
+    /// Leaves only `bytes` free.
+    void FillLeaving(std::uintmax_t bytes) const {
+        struct statvfs space {};
+        ASSERT_EQ(statvfs(disk.c_str(), &space), 0);
+        const std::uintmax_t free = static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize;
+        ASSERT_GT(free, bytes);
+        const int filler = open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_EQ(posix_fallocate(filler, 0, static_cast<off_t>(free - bytes)), 0);
+        close(filler);
+    }
+
+    fs::path disk;
+    bool mounted = false;
+};
+
+TEST_F(NearlyFullDiskTest, TheSaveIsStillWrittenWhenTheBackupCannotBe) {
+    SaveWithCash("12345");
+    // Room for a save's journal, not for a second copy of the database.
+    FillLeaving(40 * 1024);
+
+    EXPECT_EQ(Play(), 0) << Read(Output());
+    EXPECT_NE(Read(Output()).find("Keeping the backup of the save failed"), std::string::npos) << Read(Output());
+    EXPECT_EQ(Setting("open_app_count"), "2");
+    EXPECT_GE(Cash(), 12345);
+    EXPECT_FALSE(fs::exists(disk / "data.sqlite.bak.partial"));
 }
 
 } // namespace
