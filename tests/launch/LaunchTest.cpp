@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +33,8 @@ namespace fs = std::filesystem;
 /// A copy of the game running in a child process, its output in files.
 class GameProcess {
 public:
-    GameProcess(const fs::path& folder, int frames, const fs::path& output) {
+    /// `fileSizeLimit` in bytes, as `ulimit -f` sets it; 0 for none.
+    GameProcess(const fs::path& folder, int frames, const fs::path& output, rlim_t fileSizeLimit = 0) {
         const std::string framesText = std::to_string(frames);
         const std::string dataText = folder.string();
         pid = fork();
@@ -40,6 +42,10 @@ public:
             const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, 1);
             dup2(out, 2);
+            if (fileSizeLimit > 0) {
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
             execl(TAPSTRIDE_EXECUTABLE, TAPSTRIDE_EXECUTABLE, "--headless", "--data-dir", dataText.c_str(),
                   "--frames", framesText.c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -186,6 +192,16 @@ TEST_F(LaunchTest, TheLargestStoredLevelIsHeldInsteadOfHangingTheGame) {
     EXPECT_EQ(Setting("player_lvl"), "500");
     EXPECT_GE(Cash(), 12345);
     EXPECT_LT(fs::file_size(folder / "analytics.jsonl"), 1u << 20);
+}
+
+TEST_F(LaunchTest, AFileSizeLimitIsAWriteErrorNotTheEndOfTheProcess) {
+    SaveWithCash("12345");
+    const std::string saved = Read(Database());
+    // Below the size of the database: its first write past the limit fails.
+    GameProcess game(folder, 2000, Output(), 16 * 1024);
+    const int status = game.Wait();
+    EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << Read(Output());
+    EXPECT_EQ(Setting("player_cash"), "12345");
 }
 
 /// A nearly full disk: a small memory file system of the test's own, which needs the rights to mount one.
