@@ -34,9 +34,9 @@ namespace fs = std::filesystem;
 class GameProcess {
 public:
     /// `fileSizeLimit` in bytes, as `ulimit -f` sets it; 0 for none.
-    GameProcess(const fs::path& folder, int frames, const fs::path& output, rlim_t fileSizeLimit = 0) {
+    GameProcess(const fs::path& data, int frames, const fs::path& output, rlim_t fileSizeLimit = 0) {
         const std::string framesText = std::to_string(frames);
-        const std::string dataText = folder.string();
+        const std::string dataText = data.string();
         pid = fork();
         if (pid == 0) {
             const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -72,11 +72,14 @@ private:
 
 class LaunchTest : public TemporaryFolderTest {
 protected:
-    [[nodiscard]] fs::path Database() const { return folder / "data.sqlite"; }
-    [[nodiscard]] fs::path Output() const { return folder / "output.txt"; }
+    /// The game's data folder: the test's own folder, or one inside it.
+    fs::path data = folder;
+
+    [[nodiscard]] fs::path Database() const { return data / "data.sqlite"; }
+    [[nodiscard]] fs::path Output() const { return data / "output.txt"; }
 
     /// Plays long enough for an autosave (30 s of game time) and returns the exit status.
-    int Play(int frames = 2000) { return GameProcess(folder, frames, Output()).Wait(); }
+    int Play(int frames = 2000) { return GameProcess(data, frames, Output()).Wait(); }
 
     /// A folder with one save in it, and this cash marked in it as the last save's progress.
     void SaveWithCash(const std::string& cash) {
@@ -102,7 +105,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     [[nodiscard]] std::size_t LogLines() const {
-        const std::string log = Read(folder / "tapstride.log");
+        const std::string log = Read(data / "tapstride.log");
         return static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'));
     }
 };
@@ -112,7 +115,7 @@ TEST_F(LaunchTest, ADatabaseLockedBrieflyByAnotherProgramDelaysTheLoadInsteadOfF
     {
         SQL::Database holder(Database(), SQL::Database::OpenMode::ReadWrite);
         holder.Execute("BEGIN EXCLUSIVE");
-        GameProcess game(folder, 2000, Output());
+        GameProcess game(data, 2000, Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         holder.Execute("COMMIT");
         EXPECT_EQ(game.Wait(), 0) << Read(Output());
@@ -123,7 +126,7 @@ TEST_F(LaunchTest, ADatabaseLockedBrieflyByAnotherProgramDelaysTheLoadInsteadOfF
 
 TEST_F(LaunchTest, ALoadThatFailsEndsTheRunWithStatusOneAndSavesNothingOverTheFile) {
     SaveWithCash("12345");
-    const std::string backup = Read(folder / "data.sqlite.bak");
+    const std::string backup = Read(data / "data.sqlite.bak");
     {
         // Held for longer than the game waits.
         SQL::Database holder(Database(), SQL::Database::OpenMode::ReadWrite);
@@ -131,10 +134,10 @@ TEST_F(LaunchTest, ALoadThatFailsEndsTheRunWithStatusOneAndSavesNothingOverTheFi
         EXPECT_EQ(Play(), 1);
         holder.Execute("COMMIT");
     }
-    EXPECT_NE(Read(Output()).find(folder.string()), std::string::npos) << Read(Output());
+    EXPECT_NE(Read(Output()).find(data.string()), std::string::npos) << Read(Output());
     EXPECT_EQ(Setting("player_cash"), "12345");
     EXPECT_EQ(Setting("open_app_count"), "1");
-    EXPECT_EQ(Read(folder / "data.sqlite.bak"), backup);
+    EXPECT_EQ(Read(data / "data.sqlite.bak"), backup);
 }
 
 TEST_F(LaunchTest, ADirectoryInPlaceOfTheDatabaseEndsTheRunQuietlyAndKeepsTheBackup) {
@@ -142,20 +145,20 @@ TEST_F(LaunchTest, ADirectoryInPlaceOfTheDatabaseEndsTheRunQuietlyAndKeepsTheBac
     ASSERT_EQ(Play(), 0); // the marked state is now in the backup
     fs::remove(Database());
     fs::create_directory(Database());
-    const std::string backup = Read(folder / "data.sqlite.bak");
+    const std::string backup = Read(data / "data.sqlite.bak");
     const std::size_t linesBefore = LogLines();
 
     EXPECT_EQ(Play(), 1);
     EXPECT_NE(Read(Output()).find("not a regular file"), std::string::npos) << Read(Output());
-    EXPECT_EQ(Read(folder / "data.sqlite.bak"), backup);
+    EXPECT_EQ(Read(data / "data.sqlite.bak"), backup);
     EXPECT_LT(LogLines() - linesBefore, 10u);
 }
 
 TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsProgress) {
     SaveWithCash("12345");
-    GameProcess first(folder, 60000, folder / "first.txt");
+    GameProcess first(data, 60000, data / "first.txt");
     // Until the first copy holds the folder.
-    const int probe = open((folder / "tapstride.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int probe = open((data / "tapstride.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(probe, 0);
     for (int i = 0; i < 2000 && flock(probe, LOCK_EX | LOCK_NB) == 0; ++i) {
         flock(probe, LOCK_UN);
@@ -164,9 +167,9 @@ TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsP
     close(probe);
 
     EXPECT_EQ(Play(10), 1);
-    EXPECT_NE(Read(Output()).find("already running with the data folder " + folder.string()), std::string::npos)
+    EXPECT_NE(Read(Output()).find("already running with the data folder " + data.string()), std::string::npos)
         << Read(Output());
-    EXPECT_EQ(first.Wait(), 0) << Read(folder / "first.txt");
+    EXPECT_EQ(first.Wait(), 0) << Read(data / "first.txt");
     EXPECT_GE(Cash(), 12345);
     EXPECT_EQ(Setting("open_app_count"), "2");
 }
@@ -187,18 +190,18 @@ TEST_F(LaunchTest, TheLargestStoredLevelIsHeldInsteadOfHangingTheGame) {
     SaveWithCash("12345");
     Execute("UPDATE `settings` SET `value` = '2147483647' WHERE `property` = 'player_lvl'");
 
-    GameProcess game(folder, 2000, Output());
+    GameProcess game(data, 2000, Output());
     EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0) << Read(Output());
     EXPECT_EQ(Setting("player_lvl"), "500");
     EXPECT_GE(Cash(), 12345);
-    EXPECT_LT(fs::file_size(folder / "analytics.jsonl"), 1u << 20);
+    EXPECT_LT(fs::file_size(data / "analytics.jsonl"), 1u << 20);
 }
 
 TEST_F(LaunchTest, AFileSizeLimitIsAWriteErrorNotTheEndOfTheProcess) {
     SaveWithCash("12345");
     const std::string saved = Read(Database());
     // Below the size of the database: its first write past the limit fails.
-    GameProcess game(folder, 2000, Output(), 16 * 1024);
+    GameProcess game(data, 2000, Output(), 16 * 1024);
     const int status = game.Wait();
     EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << Read(Output());
     EXPECT_EQ(Setting("player_cash"), "12345");
@@ -209,15 +212,15 @@ class NearlyFullDiskTest : public LaunchTest {
 protected:
     void SetUp() override {
         LaunchTest::SetUp();
-        disk = folder / "disk";
+        disk = data / "disk";
         fs::create_directory(disk);
         if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a small disk here";
         mounted = true;
-        folder = disk; // the game's data folder from now on
+        data = disk; // the game's data folder from now on
     }
     void TearDown() override {
         if (mounted) umount2(disk.c_str(), MNT_DETACH);
-        folder = disk.parent_path();
+        data = disk.parent_path();
         LaunchTest::TearDown();
     }
     /// Leaves only `bytes` free.

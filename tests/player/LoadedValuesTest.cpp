@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "player/AccountFixture.h"
 #include "player/AccountLimits.h"
@@ -25,7 +26,7 @@ TEST_F(LoadedValuesTest, LevelsOutsideTheirRangeAreHeldWithOneErrorAndTheHeldVal
         SCOPED_TRACE(c.stored);
         settings.setValue("player_lvl", Config::Value{c.stored});
         settings.setValue("player_exp", Config::Value{1e30f}); // more than any level needs
-        Engine::LogCapture log;
+        Tapstride::Testing::LogCapture log;
         PlayerAccount& account = MakeAccount();
         EXPECT_GE(account.GetLevel(), c.held);
         EXPECT_LE(account.GetLevel(), AccountLimits::MaxLevel);
@@ -42,7 +43,7 @@ TEST_F(LoadedValuesTest, BalancesThatAreNegativeNotANumberOrInfiniteAreHeld) {
     settings.setValue("player_cash", Config::Value{nan});
     settings.setValue("player_gold", Config::Value{-5.0f});
     settings.setValue("player_boxes", Config::Value{infinity});
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
 
     PlayerAccount& account = MakeAccount();
 

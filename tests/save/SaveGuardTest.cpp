@@ -7,7 +7,6 @@
 
 #include "config/ConVar.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "save/InitScript.h"
 #include "save/SaveGuard.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "ui/helpers/ErrorCanvas.h"
 #include "ui/helpers/MessageBoxTemplate.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -65,7 +65,7 @@ protected:
     Config::Settings& settings = Config::Settings::Instance();
     SaveGuard* guard = nullptr;
     CountingReminders* reminders = nullptr;
-    Engine::LogCapture log;
+    LogCapture log;
 };
 
 TEST_F(SaveGuardTest, TheFirstSaveWritesEverySaveableSettingWithTheLaunchCounted) {

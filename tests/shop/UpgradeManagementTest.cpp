@@ -12,10 +12,10 @@
 
 #include "config/ConVarFloat.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Shop {
@@ -165,7 +165,7 @@ TEST_F(UpgradeManagementTest, AnUnusableSavedRowIsSkippedWithOneErrorAndTheRestL
         ExecuteSql("INSERT INTO `shop` VALUES ('beta', '7')");
         ExecuteSql(std::string("INSERT OR REPLACE INTO `shop` VALUES ") + row);
         UpgradeManagement::ResetInstance();
-        Engine::LogCapture log;
+        Testing::LogCapture log;
 
         UpgradeManagement& upgrades = UpgradeManagement::Instance();
 
@@ -183,7 +183,7 @@ namespace Quorlan::Tapstride::Shop {
 namespace {
 
 TEST_F(UpgradeManagementTest, ACountBeyondTheLargestIsHeldAndNoPurchaseGoesPastIt) {
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
     UpgradeManagement& upgrades = WithCounts({{"alpha", std::numeric_limits<std::int32_t>::max()}});
     EXPECT_EQ(upgrades.GetUpgradesCount("alpha"), UpgradeManagement::MaxCount);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "platform/clock/FakeClock.h"
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Tokens {
@@ -199,7 +199,7 @@ TEST_F(TokensManagementTest, AFailingListenerDoesNotGrantTheLevelTwice) {
     Account(1e6f);
     tokens.StartUpgrade("alpha");
     tokens.CheckUpgrades();
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     AdvanceClock(1800);
     tokens.CheckUpgrades();
@@ -237,7 +237,7 @@ TEST_F(TokensManagementTest, UnusableSavedRowsAreSkippedOrMendedWithOneError) {
         SCOPED_TRACE(c.saved.UpgradeName + " " + std::to_string(c.saved.TokenLvl));
         ExecuteSql("DELETE FROM `tokens`");
         SQL::SQLConnection::Instance().SaveTokens({c.saved, {"gamma", 1, 0}});
-        Engine::LogCapture log;
+        Testing::LogCapture log;
 
         TokensManagement& tokens = Fresh();
 
@@ -292,7 +292,7 @@ TEST_F(TokensManagementTest, AClockSetBackHoldsTheRemainingTimeToTheFullDuration
     Account(100000);
     tokens.StartUpgrade("alpha");
     tokens.CheckUpgrades();
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
 
     AdvanceClock(-10LL * 365 * 24 * 3600);
     tokens.CheckUpgrades();

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace Quorlan::Tapstride::Engine {
 namespace {
@@ -25,7 +28,7 @@ struct LogState {
     std::filesystem::path filePath;
     std::uintmax_t fileBytes = 0;
     bool standardError = true;
-    std::vector<LogCapture*> captures;
+    std::vector<LogSink*> sinks;
     // The last line written out, and how many times it has come again since.
     LogLevel lastLevel = LogLevel::Info;
     std::string lastMessage;
@@ -99,7 +102,8 @@ void ReportRepeats(LogState& state) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    for (auto* capture : state.captures) capture->lines.push_back(LogLine{level, std::string(message)});
+    // Sinks hear every line; only standard error and the file are spared the repeats.
+    for (auto* sink : state.sinks) sink->Write(level, message);
     const auto now = std::chrono::steady_clock::now();
     if (level == state.lastLevel && message == state.lastMessage) {
         if (state.repeats == 0) state.repeatsSince = now;
@@ -127,32 +131,23 @@ void Log::SetFile(const std::filesystem::path& path) {
     if (!path.empty()) OpenFile(state);
 }
 
-void Log::SetStandardErrorEnabled(bool enabled) {
+bool Log::SetStandardErrorEnabled(bool enabled) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.standardError = enabled;
+    return std::exchange(state.standardError, enabled);
 }
 
-LogCapture::LogCapture() {
+void Log::AddSink(LogSink& sink) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.captures.push_back(this);
+    state.sinks.push_back(&sink);
 }
 
-LogCapture::~LogCapture() {
+void Log::RemoveSink(LogSink& sink) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    std::erase(state.captures, this);
-}
-
-std::size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [level](const LogLine& l) { return l.level == level; }));
-}
-
-bool LogCapture::Contains(std::string_view text) const {
-    return std::any_of(lines.begin(), lines.end(),
-                       [text](const LogLine& l) { return l.message.find(text) != std::string::npos; });
+    auto found = std::find(state.sinks.begin(), state.sinks.end(), &sink);
+    if (found != state.sinks.end()) state.sinks.erase(found);
 }
 
 } // namespace Quorlan::Tapstride::Engine

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Engine {
 namespace {
@@ -21,12 +24,10 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "tapstride-log-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        Log::SetStandardErrorEnabled(false);
         Log::SetFile(File());
     }
     void TearDown() override {
         Log::SetFile({});
-        Log::SetStandardErrorEnabled(true);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
@@ -42,10 +43,11 @@ protected:
     }
 
     fs::path folder;
+    Testing::QuietLog quiet;
 };
 
 TEST_F(LogFileTest, ARepeatedLineIsWrittenOnceAndThenCountedWhileCapturesSeeEveryOne) {
-    LogCapture capture;
+    Testing::LogCapture capture;
     for (int i = 0; i < 60; ++i) Log::Error("cannot open the database");
     Log::Error("something else");
     Log::Error("something else");
