@@ -12,7 +12,10 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() {
+GameSession::GameSession() : GameSession([](const std::filesystem::path&) {}) {}
+
+GameSession::GameSession(const std::function<void(const std::filesystem::path& folder)>& prepare) {
+    prepare(data.path());
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;

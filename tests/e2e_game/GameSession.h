@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +25,8 @@ namespace Quorlan::Tapstride::Testing {
 class GameSession {
 public:
     GameSession();
+    /// The same, with the data folder first made ready by `prepare` (a save to start from, a damaged file).
+    explicit GameSession(const std::function<void(const std::filesystem::path& folder)>& prepare);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
