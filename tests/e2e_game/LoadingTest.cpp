@@ -91,6 +91,7 @@ TEST(LoadingAndStart, TheStartUpHookHasCountedTheLaunchBeforeTheScenes) {
 } // namespace Quorlan::Tapstride::Testing
 
 #include "engine/ui/Text.h"
+#include "support/LogCapture.h"
 #include "save/SaveGuard.h"
 #include "ui/helpers/ErrorCanvas.h"
 #include "ui/helpers/MessageBoxTemplate.h"
@@ -99,6 +100,7 @@ namespace Quorlan::Tapstride::Testing {
 namespace {
 
 TEST(LoadingAndStart, ASaveThatCannotBeReadIsToldOnTheMainScreenNamingTheFolder) {
+    LogCapture log;
     GameSession game([](const std::filesystem::path& folder) {
         std::filesystem::create_directory(folder / "data.sqlite"); // what no database can be opened from
     });
@@ -112,6 +114,8 @@ TEST(LoadingAndStart, ASaveThatCannotBeReadIsToldOnTheMainScreenNamingTheFolder)
     const std::string told = Helpers::UI::MessageBoxTemplate::TextOf(box).text();
     EXPECT_NE(told.find(game.folder().string()), std::string::npos) << told;
     EXPECT_NE(told.find("will not save over it"), std::string::npos) << told;
+    // Said once each (the load, the research check), not again at every frame.
+    EXPECT_LT(log.Count(Engine::LogLevel::Error), 10u);
     EXPECT_FALSE(Save::SaveGuard::Instance()->SaveGame());
     EXPECT_TRUE(std::filesystem::is_directory(game.folder() / "data.sqlite"));
 }
