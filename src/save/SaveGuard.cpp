@@ -1,6 +1,7 @@
 #include "save/SaveGuard.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -128,20 +129,23 @@ void SaveGuard::WriteSave() {
     if (!std::filesystem::is_regular_file(DatabasePath, error)) {
         throw std::runtime_error("the database " + DatabasePath.string() + " is missing");
     }
-    KeepBackup();
+    std::optional<std::vector<unsigned char>> image = PreviousSave();
+    // With no copy on disk yet, the first one is written before anything else.
+    if (image && !backup->HasCopy()) backup->Keep(std::move(*std::exchange(image, std::nullopt)));
     WriteTables();
+    // After the commit: a copy being written must never take the disk space the save itself needs.
+    if (image) backup->Keep(std::move(*image));
 }
 
-void SaveGuard::KeepBackup() {
-    std::vector<unsigned char> image;
+std::optional<std::vector<unsigned char>> SaveGuard::PreviousSave() {
+    backup->Finish();
     try {
         // The file as the previous save left it, from the connection's own pages.
-        image = SQL::SQLConnection::Instance().FileImage();
+        return SQL::SQLConnection::Instance().FileImage();
     } catch (const std::exception& failure) {
         backup->Failed(failure.what());
-        return;
+        return std::nullopt;
     }
-    backup->Keep(std::move(image));
 }
 
 void SaveGuard::WriteTables() {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string_view>
 
 #include "engine/routine/Routine.h"
@@ -16,9 +18,9 @@ class SaveGuardNotifications;
 /// resumed, gains or loses focus, and on request. It lives in the main scene.
 ///
 /// One save is one transaction over every table (settings, accessories, skins, shop, research), so the
-/// file holds either the previous complete save or the new one, whenever the process dies. Before it
-/// writes, it replaces "data.sqlite.bak" with a copy of the database as the previous save left it (see
-/// SaveGuardBackup); the database layer restores that copy when the main file is missing or damaged.
+/// file holds either the previous complete save or the new one, whenever the process dies. Around it,
+/// "data.sqlite.bak" is replaced with a copy of the database as the previous save left it (taken before the
+/// save, written after it off the main thread, see SaveGuardBackup); the database layer restores that copy when the main file is missing or damaged.
 ///
 /// A save that fails writes one error line to the log, leaves the database as the previous save left it,
 /// and leaves the next save (autosave or lifecycle) to try again. A backup that cannot be written does not
@@ -86,8 +88,9 @@ private:
     void TakeDatabasePaths();
     /// The save itself, backup and tables; raises on the first failing step.
     void WriteSave();
-    /// Hands the database as it stands to the backup; a failure is the backup's to report.
-    void KeepBackup();
+    /// The database as the previous save left it, for the backup; empty (the backup has reported why) when
+    /// it cannot be read.
+    std::optional<std::vector<unsigned char>> PreviousSave();
 
     std::unique_ptr<SaveGuardBackup> backup;
     bool refusalLogged = false;

@@ -83,6 +83,10 @@ void SaveGuardBackup::Finish() {
     if (worker.joinable()) worker.join();
 }
 
+bool SaveGuardBackup::HasCopy() const {
+    return IsFile(backup);
+}
+
 void SaveGuardBackup::Keep(std::vector<unsigned char> image) {
     Finish();
     const std::uint64_t digest = ContentDigest(image);

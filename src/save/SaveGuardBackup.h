@@ -13,11 +13,12 @@ namespace Quorlan::Tapstride::Save {
 /// Keeps the one-save-old copy of the game database.
 ///
 /// Before a save writes, the main thread takes an image of the database as the previous save left it (a
-/// memory copy of its pages, see SQLConnection::FileImage) and a worker writes that image to the disk: beside
-/// the old copy ("<backup>.partial"), flushed, renamed over the old copy, the directory flushed. At every
-/// instant the backup path holds either the old complete copy or the new one, never a torn file and never
-/// nothing; a process killed while the worker writes leaves the old copy. Only the very first copy (no backup
-/// on disk yet) is written before the save goes on, so that no save is ever without one.
+/// memory copy of its pages, see SQLConnection::FileImage); once the save has committed, a worker writes that
+/// image to the disk: beside the old copy ("<backup>.partial"), flushed, renamed over the old copy, the
+/// directory flushed. At every instant the backup path holds either the old complete copy or the new one,
+/// never a torn file and never nothing; a process killed while the worker writes leaves the old copy. Only
+/// the very first copy (no backup on disk yet) is written before the save, so that no save is ever without
+/// one.
 ///
 /// An image whose content equals the copy last written is not written again. A copy that cannot be written
 /// does not stop the save: it is logged (once for the life of this object) and tried again at the next save.
@@ -32,6 +33,8 @@ public:
 
     /// Hands `image` (the whole database file) to be written as the backup, after any copy still in flight.
     void Keep(std::vector<unsigned char> image);
+    /// True when a copy is on disk (this or an earlier run's).
+    [[nodiscard]] bool HasCopy() const;
     /// Reports a copy that could not even be taken, as a failed write is reported.
     void Failed(const std::string& why);
     /// Waits until no copy is being written.

@@ -245,7 +245,7 @@ TEST_F(NearlyFullDiskTest, TheSaveIsStillWrittenWhenTheBackupCannotBe) {
 
     EXPECT_EQ(Play(), 0) << Read(Output());
     EXPECT_NE(Read(Output()).find("Keeping the backup of the save failed"), std::string::npos) << Read(Output());
-    EXPECT_EQ(Setting("open_app_count"), "2");
+    EXPECT_EQ(Setting("open_app_count"), "2") << Read(Output());
     EXPECT_GE(Cash(), 12345);
     EXPECT_FALSE(fs::exists(disk / "data.sqlite.bak.partial"));
 }
