@@ -138,7 +138,6 @@ void SaveGuard::WriteSave() {
 }
 
 std::optional<std::vector<unsigned char>> SaveGuard::PreviousSave() {
-    backup->Finish();
     try {
         // The file as the previous save left it, from the connection's own pages.
         return SQL::SQLConnection::Instance().FileImage();
