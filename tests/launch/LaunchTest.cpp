@@ -51,6 +51,17 @@ public:
             _exit(127);
         }
     }
+    ~GameProcess() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    /// What a logout does: the game is asked to end, saves and quits.
+    void Terminate() const { kill(pid, SIGTERM); }
     /// The exit status, or -signal when a signal ended it; the game is killed after `limit`.
     int Wait(std::chrono::seconds limit = std::chrono::seconds(60)) {
         const auto end = std::chrono::steady_clock::now() + limit;
@@ -63,6 +74,7 @@ public:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     }
 
@@ -156,7 +168,8 @@ TEST_F(LaunchTest, ADirectoryInPlaceOfTheDatabaseEndsTheRunQuietlyAndKeepsTheBac
 
 TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsProgress) {
     SaveWithCash("12345");
-    GameProcess first(data, 60000, data / "first.txt");
+    // Plays until told to end.
+    GameProcess first(data, 10'000'000, data / "first.txt");
     // Until the first copy holds the folder.
     const int probe = open((data / "tapstride.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(probe, 0);
@@ -169,6 +182,7 @@ TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsP
     EXPECT_EQ(Play(10), 1);
     EXPECT_NE(Read(Output()).find("already running with the data folder " + data.string()), std::string::npos)
         << Read(Output());
+    first.Terminate();
     EXPECT_EQ(first.Wait(), 0) << Read(data / "first.txt");
     EXPECT_GE(Cash(), 12345);
     EXPECT_EQ(Setting("open_app_count"), "2");
