@@ -75,7 +75,7 @@ std::unique_ptr<Backends::IBackend> MakeBackend(const GameRunOptions& options) {
     if (options.headless) {
         return std::make_unique<Backends::Headless::HeadlessBackend>(options.frameSeconds, options.assetsFolder);
     }
-    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder);
+    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder, options.renderer);
 }
 
 void LoadGameScenes() {
@@ -141,12 +141,13 @@ GameRun::~GameRun() {
 bool GameRun::RunFrame() {
     if (stopping) return false;
     double seconds = device->BeginFrame();
-    // A script's frames all stand for the same time, whatever the window's real pace, so it repeats.
-    if (settings.scripted) seconds = settings.frameSeconds;
+    // A script's frames in a window all stand for the same time, whatever the window's real pace, so it
+    // repeats; a headless backend's frames already do, and keep the time it was told to give them.
+    if (settings.scripted && !settings.headless) seconds = settings.frameSeconds;
     ReportWindowSize();
     // What the network has to say by the end of this frame's time arrives before the frame runs.
     if (adNetwork != nullptr) adNetwork->Advance(seconds);
-    frameLoop->RunFrame(seconds);
+    frameLoop->RunElapsed(seconds);
     if (!firstFrameDone) {
         firstFrameDone = true;
         RunHook(settings.hooks.afterFirstSceneLoad, "after the first scene");

@@ -24,9 +24,9 @@ namespace Quorlan::Tapstride::Testing {
 /// of a session's managers or registry leaks into the next.
 class GameSession {
 public:
-    GameSession();
-    /// The same, with the data folder first made ready by `prepare` (a save to start from, a damaged file).
-    explicit GameSession(const std::function<void(const std::filesystem::path& folder)>& prepare);
+    /// On the fake platform services, or on the desktop's (files in the session's folder, the script's clock).
+    explicit GameSession(App::GameRunOptions::PlatformServices services = App::GameRunOptions::PlatformServices::Fake,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
