@@ -9,14 +9,11 @@
 
 namespace Quorlan::Tapstride::Accessories {
 
-Config::ConVarFloat* Accessory::accessories_bonus = nullptr;
-
 Accessory::Accessory(const Engine::Sprite* sprite, std::string name, std::int32_t cost, std::int32_t unlock_lvl,
                      AccessoryType accessoryType, PaymentType paymentType, BonusType bonusType, float bonusValue)
     : sprite(sprite), name(std::move(name)), owned(cost == 0), cost(cost), unlock_lvl(unlock_lvl),
-      accessoryType(accessoryType), paymentType(paymentType), bonusType(bonusType), BonusValue(bonusValue) {
-    accessories_bonus = &Config::Settings::Instance().getConVar<Config::ConVarFloat>("accessories_bonus");
-}
+      accessoryType(accessoryType), paymentType(paymentType), bonusType(bonusType), BonusValue(bonusValue),
+      accessories_bonus(&Config::Settings::Instance().getConVar<Config::ConVarFloat>("accessories_bonus")) {}
 
 std::int32_t Accessory::GetCost() const {
     return Skins::PriceWithSkinCostMultiplier(cost);

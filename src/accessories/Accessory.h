@@ -64,7 +64,7 @@ public:
 
 private:
     /// Stores `value` into "accessories_bonus" and notifies its listeners.
-    static void StoreBonus(float value);
+    void StoreBonus(float value);
 
     const Engine::Sprite* sprite;
     std::string name;
@@ -78,9 +78,9 @@ private:
     bool Selected = false;
     std::int32_t slot_id = -1;
 
-    /// The registry's "accessories_bonus", looked up again by every new item so that a registry rebuilt
-    /// since (a relaunch in the same process) is the one changed; the registry keeps it alive.
-    static Config::ConVarFloat* accessories_bonus;
+    /// The registry's "accessories_bonus". The item lives in its session's collection, which goes before
+    /// the session's registry, so the reference never outlives the ConVar.
+    Config::ConVarFloat* accessories_bonus;
 };
 
 } // namespace Quorlan::Tapstride::Accessories

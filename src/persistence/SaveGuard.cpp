@@ -4,6 +4,7 @@
 #include <string>
 
 #include "accessories/AccessoriesManagement.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
@@ -21,8 +22,6 @@ namespace Quorlan::Tapstride::Save {
 
 namespace {
 
-SaveGuard* current = nullptr;
-
 Platform::IAppEvents& AppEvents() {
     return Platform::Services::Current().AppEvents();
 }
@@ -39,7 +38,7 @@ template <class Step> void Attempt(const char* what, Step&& step) {
 } // namespace
 
 SaveGuard* SaveGuard::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<SaveGuard>();
 }
 
 void SaveGuard::Awake() {
@@ -51,13 +50,13 @@ void SaveGuard::Awake() {
     }
     // Without a database now, every save tries to open it again.
     Attempt("Opening the save database", [this] { TakeDatabasePaths(); });
-    current = this;
+    Config::GameSession::Get().Publish(this);
     inactiveNotifications = GetComponent<SaveGuardNotifications>();
     StartCoroutine(AutoSave());
 }
 
 void SaveGuard::OnDestroy() {
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 void SaveGuard::TakeDatabasePaths() {

@@ -10,6 +10,7 @@
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
 #include "config/Format.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "config/TextMechanic.h"
 #include "config/Timestamp.h"
@@ -24,8 +25,6 @@
 namespace Quorlan::Tapstride::Player {
 
 namespace {
-
-PlayerAccount* current = nullptr;
 
 constexpr std::string_view TotalCash = "total_cash";
 constexpr std::string_view TotalSpend = "total_spend";
@@ -57,7 +56,7 @@ std::string_view CurrencyOf(VariableType type) {
 } // namespace
 
 PlayerAccount* PlayerAccount::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<PlayerAccount>();
 }
 
 void PlayerAccount::Awake() {
@@ -68,13 +67,13 @@ void PlayerAccount::Awake() {
     CheckNewLvl();
     // A saved bar past its level has just been settled; show the bar of the level it settled on.
     ResizeBar();
-    current = this;
+    Config::GameSession::Get().Publish(this);
 }
 
 void PlayerAccount::OnDestroy() {
     incomeChanged.Reset();
     bonusChanged.Reset();
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 void PlayerAccount::Load() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "config/GameSession.h"
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
@@ -20,15 +21,12 @@ void SkippedRow(const std::string& problem) {
 
 } // namespace
 
-std::unique_ptr<TokensManagement> TokensManagement::instance;
-
 TokensManagement& TokensManagement::Instance() {
-    if (!instance) instance.reset(new TokensManagement());
-    return *instance;
+    return Config::GameSession::Get().Ensure<TokensManagement>([] { return std::unique_ptr<TokensManagement>(new TokensManagement()); });
 }
 
 void TokensManagement::ResetInstance() {
-    instance.reset();
+    Config::GameSession::Get().Drop<TokensManagement>();
 }
 
 TokensManagement::TokensManagement() {

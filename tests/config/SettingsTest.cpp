@@ -22,6 +22,7 @@
 #include "config/ConVarInteger.h"
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
+#include "config/GameSession.h"
 #include "config/SqlConVarTable.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
@@ -58,6 +59,7 @@ protected:
     PlatformFakes fakes;
     Platform::FakeRemoteSettings* remote = fakes.remote;
     Culture::Scope culture{"en-US"};
+    GameSession session;
     Settings& settings = Settings::Instance();
     std::filesystem::path folder;
     std::unique_ptr<SQL::SQLConnection> database;
@@ -217,15 +219,28 @@ TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
     EXPECT_EQ(settings.getInt("player_lvl"), 1);
 }
 
-TEST_F(SettingsTest, ReloadingDefaultsLeavesOldReferencesValidButStale) {
+TEST_F(SettingsTest, ReloadingDefaultsResetsTheSameObjectsQuietlyAndDropsFeaturesOwnConVars) {
     auto& cash = settings.getConVar<ConVarFloat>("player_cash");
+    std::vector<float> heard;
+    Engine::Subscription listening = cash.OnValueChange.Subscribe(
+        [&](ConVar&, const Value&, const Value& now) { heard.push_back(std::get<float>(now)); });
     cash.setValue(10.0f);
+    settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
+
     settings.LoadDefaults();
     EXPECT_EQ(settings.Count(), 45u);
-    EXPECT_EQ(settings.getFloat("player_cash"), 0.0f);
-    EXPECT_NE(&settings.getConVar("player_cash"), &cash);
-    EXPECT_EQ(cash.getFloat(), 10.0f); // still readable, no longer registered
-    EXPECT_THROW((void)settings.getConVar<ConVarInteger>("player_cash"), std::invalid_argument);
+    EXPECT_EQ(&settings.getConVar("player_cash"), &cash);
+    EXPECT_EQ(cash.getFloat(), 0.0f);
+    EXPECT_EQ(heard, std::vector<float>{10.0f}); // the reload itself tells nobody
+    EXPECT_THROW((void)settings.getConVar("extra"), std::invalid_argument);
+
+    // A listener from before the reload hears what the save brings back.
+    database->WriteConVars({&cash});
+    cash.setValue(7.0f);
+    settings.LoadDefaults();
+    settings.LoadSave();
+    EXPECT_EQ(cash.getFloat(), 0.0f);
+    EXPECT_EQ(heard, (std::vector<float>{10.0f, 7.0f, 0.0f}));
 }
 
 TEST_F(SettingsTest, RemoteKeysFollowTheService) {

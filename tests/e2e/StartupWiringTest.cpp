@@ -4,14 +4,12 @@
 #include <memory>
 #include <sstream>
 
-#include "accessories/AccessoriesManagement.h"
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "persistence/SaveGuard.h"
-#include "skins/SkinManagement.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -29,8 +27,6 @@ protected:
         Engine::Log::SetStandardErrorEnabled(false);
     }
     ~StartupWiringTest() override {
-        Skins::SkinManagement::ResetInstance();
-        Accessories::AccessoriesManagement::ResetInstance();
         Engine::Log::SetStandardErrorEnabled(true);
         std::error_code ignored;
         fs::remove_all(folder, ignored);

@@ -15,7 +15,6 @@ namespace Quorlan::Tapstride::Testing {
 
 GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
     Engine::Log::SetStandardErrorEnabled(false);
-    ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
@@ -28,7 +27,6 @@ GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
 
 GameSession::~GameSession() {
     game.reset();
-    ForgetGameState();
     Engine::Log::SetStandardErrorEnabled(true);
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -32,12 +33,12 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 GameFixture::Environment::Environment()
     : dataDirectory(MakeTemporaryFolder("tapstride-game")), fakes(Platform::InstallFakeServices(dataDirectory)) {
     Engine::Log::SetStandardErrorEnabled(false);
-    ForgetGameState();
     Config::Settings::Instance().LoadDefaults();
 }
 
 GameFixture::Environment::~Environment() {
-    ForgetGameState();
+    // What the session built from the test's assets goes before the game's own assets come back.
+    session.reset();
     if (ownAssets) Engine::Resources::UseAssetsFolder({});
     Platform::Services::Current().Reset();
     Engine::Log::SetStandardErrorEnabled(true);
@@ -106,15 +107,14 @@ void GameFixture::AdvanceClock(std::int64_t seconds) {
 }
 
 void GameFixture::Relaunch() {
-    ForgetGameState();
+    ForgetSavedGame();
     Config::Settings::Instance().LoadDefaults();
     Config::Settings::Instance().LoadSave();
 }
 
 void GameFixture::UseAssets(const std::filesystem::path& folder) {
     // The managers hold sprites of the folder they were built from.
-    Tokens::TokensManagement::ResetInstance();
-    Shop::UpgradeManagement::ResetInstance();
+    Config::GameSession::Get().Drop<Tokens::TokensManagement, Shop::UpgradeManagement>();
     Engine::Resources::UseAssetsFolder(folder);
     environment.ownAssets = true;
 }

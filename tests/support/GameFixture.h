@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "config/Culture.h"
+#include "config/GameSession.h"
 #include "engine/backend/FixedAdvanceTextRasterizer.h"
 #include "engine/backend/RecordingRenderer.h"
 #include "engine/backend/ScriptedInputSource.h"
@@ -85,6 +87,8 @@ private:
         std::filesystem::path dataDirectory;
         Platform::FakeServices fakes;
         Config::Culture::Scope culture{Config::Culture::Invariant()};
+        // Everything of the game the test builds; closed first, before the services it was built over.
+        std::optional<Config::GameSession> session{std::in_place};
         bool ownAssets = false;
     };
     Environment environment;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "accessories/AccessoriesManagement.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "persistence/SQLConnection.h"
 #include "shop/UpgradeManagement.h"
@@ -15,13 +16,9 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-void ForgetGameState() {
-    // The collections hold sprites from the assets folder, so they go before it can change.
-    Skins::SkinManagement::ResetInstance();
-    Accessories::AccessoriesManagement::ResetInstance();
-    Tokens::TokensManagement::ResetInstance();
-    Shop::UpgradeManagement::ResetInstance();
-    SQL::SQLConnection::ResetInstance();
+void ForgetSavedGame() {
+    Config::GameSession::Get().Drop<Skins::SkinManagement, Accessories::AccessoriesManagement,
+                                    Tokens::TokensManagement, Shop::UpgradeManagement, SQL::SQLConnection>();
     Config::Settings::Instance().Table(nullptr);
 }
 

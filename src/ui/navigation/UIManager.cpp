@@ -4,16 +4,13 @@
 
 #include "ads/AdsManagement.h"
 #include "ads/IAdsManagement.h"
+#include "config/GameSession.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Helpers::UI {
 
-namespace {
-UIManager* current = nullptr;
-}
-
 UIManager* UIManager::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<UIManager>();
 }
 
 UIManager::UIManager() = default;
@@ -23,7 +20,7 @@ UIManager::~UIManager() {
 }
 
 void UIManager::Awake() {
-    current = this;
+    Config::GameSession::Get().Publish(this);
     ITapGate::Instance(&gate);
     StartCoroutine(FirstInterstitial());
 }
@@ -33,7 +30,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Withdraw() {
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
     if (ITapGate::Instance() == &gate) ITapGate::Instance(nullptr);
 }
 
