@@ -19,7 +19,7 @@
 
 #include "config/ConVar.h"
 #include "config/Settings.h"
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 #include "persistence/Durability.h"
 #include "persistence/SQLConnection.h"
 #include "persistence/Schema.h"

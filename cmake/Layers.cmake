@@ -1,12 +1,16 @@
-# tapstride_layer(NAME DIRS dir... [EXCLUDE file...] LINKS target...)
-# One library per layer, built from every .cpp under its folders. A layer with no
-# sources yet is an interface library, so the build works while it is being written.
+# tapstride_layer(NAME DIRS dir... [EXCLUDE file...] [EXCLUDE_DIRS dir...] LINKS target...)
+# One library per layer, built from every .cpp under its folders (less the excluded files and
+# subfolders, which are layers of their own). A layer with no sources yet is an interface
+# library, so the build works while it is being written.
 function(tapstride_layer name)
-    cmake_parse_arguments(LAYER "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+    cmake_parse_arguments(LAYER "" "" "DIRS;EXCLUDE;EXCLUDE_DIRS;LINKS" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS LAYER_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    foreach(dir IN LISTS LAYER_EXCLUDE_DIRS)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
     endforeach()
     foreach(file IN LISTS LAYER_EXCLUDE)
         list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})

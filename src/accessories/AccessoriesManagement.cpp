@@ -7,7 +7,7 @@
 #include "config/GameSession.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
-#include "skins/SkinAlreadyRegisterException.h"
+#include "collections/SkinAlreadyRegisterException.h"
 
 namespace Quorlan::Tapstride::Accessories {
 

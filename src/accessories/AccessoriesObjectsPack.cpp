@@ -6,7 +6,7 @@
 
 #include "engine/res/ContentReader.h"
 #include "engine/res/Resources.h"
-#include "skins/CollectionContent.h"
+#include "collections/CollectionContent.h"
 
 namespace Quorlan::Tapstride::Accessories {
 

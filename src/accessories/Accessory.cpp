@@ -5,7 +5,7 @@
 #include "config/ConVarFloat.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
-#include "skins/SkinPrice.h"
+#include "collections/SkinPrice.h"
 
 namespace Quorlan::Tapstride::Accessories {
 

@@ -1,6 +1,6 @@
 #include "app/StartupHooks.h"
 
-#include "persistence/InitScript.h"
+#include "save/InitScript.h"
 
 namespace Quorlan::Tapstride::App {
 

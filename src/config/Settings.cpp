@@ -10,7 +10,7 @@
 #include "config/ConVarString.h"
 #include "config/Format.h"
 #include "config/GameSession.h"
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 
 namespace Quorlan::Tapstride::Config {
 

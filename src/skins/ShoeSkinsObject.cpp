@@ -8,7 +8,7 @@
 #include "engine/res/ContentError.h"
 #include "engine/res/ContentReader.h"
 #include "engine/res/Resources.h"
-#include "skins/CollectionContent.h"
+#include "collections/CollectionContent.h"
 #include "skins/SkinManagement.h"
 
 namespace Quorlan::Tapstride::Skins {

@@ -5,7 +5,7 @@
 
 #include "skins/PlayerController.h"
 #include "skins/SkinPack.h"
-#include "skins/SkinPrice.h"
+#include "collections/SkinPrice.h"
 
 namespace Quorlan::Tapstride::Skins {
 

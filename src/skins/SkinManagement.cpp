@@ -8,7 +8,7 @@
 #include "persistence/SQLConnection.h"
 #include "skins/PlayerController.h"
 #include "skins/ShoeSkinsObject.h"
-#include "skins/SkinAlreadyRegisterException.h"
+#include "collections/SkinAlreadyRegisterException.h"
 
 namespace Quorlan::Tapstride::Skins {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaling.h"
-#include "ui/helpers/AnchorSides.h"
 #include "ui/helpers/GUIHelper.h"
 
 namespace Engine = Quorlan::Tapstride::Engine;

@@ -14,7 +14,7 @@
 #include "engine/res/Resources.h"
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
-#include "skins/SkinAlreadyRegisterException.h"
+#include "collections/SkinAlreadyRegisterException.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {

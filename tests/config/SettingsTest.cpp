@@ -23,7 +23,7 @@
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
 #include "config/GameSession.h"
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 

@@ -4,8 +4,8 @@
 
 #include "accessories/AccessoriesManagement.h"
 #include "engine/scene/EngineLoop.h"
-#include "persistence/InitScript.h"
-#include "persistence/SaveGuard.h"
+#include "save/InitScript.h"
+#include "save/SaveGuard.h"
 #include "platform/clock/FakeClock.h"
 #include "skins/PlayerController.h"
 #include "skins/SkinManagement.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {

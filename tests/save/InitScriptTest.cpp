@@ -3,7 +3,7 @@
 #include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "persistence/DeviceUtils.h"
-#include "persistence/InitScript.h"
+#include "save/InitScript.h"
 #include "platform/app/FakeAppInfo.h"
 #include "platform/device/FakeDevice.h"
 #include "platform/notifications/FakeLocalNotifications.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
-#include "skins/SkinAlreadyRegisterException.h"
+#include "collections/SkinAlreadyRegisterException.h"
 #include "skins/SkinContentSamples.h"
 
 namespace Quorlan::Tapstride::Skins {

@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/loading/LoadedSceneScript.h"
 #include "ui/navigation/UIManager.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/RectPlacement.h"
 #include "ui/helpers/ClickableButton.h"
 #include "ui/helpers/ErrorButton.h"
 #include "ui/helpers/ErrorCanvas.h"
@@ -88,26 +89,17 @@ GUIHelper::GameObject& GUIHelper::CreateText(GameObject& group, Vector2 offset, 
 
 GUIHelper::GameObject& GUIHelper::ChangeAnchor(GameObject& obj, const AnchorSides& side, bool pivot,
                                                bool resetPosition) {
-    Engine::RectTransform& rect = obj.rectTransform();
-    rect.anchorMax(side.max());
-    rect.anchorMin(side.min());
-    if (pivot) rect.pivot(side.max());
-    if (resetPosition) rect.anchoredPosition({0, 0});
-    return obj;
+    return Engine::RectPlacement::ChangeAnchor(obj, side, pivot, resetPosition);
 }
 
 GUIHelper::GameObject& GUIHelper::SetPivot(GameObject& obj, const AnchorSides& side, bool resetPos) {
-    obj.rectTransform().pivot(side.max());
-    if (resetPos) obj.rectTransform().anchoredPosition({0, 0});
-    return obj;
+    return Engine::RectPlacement::SetPivot(obj, side, resetPos);
 }
 
 GUIHelper::GameObject& GUIHelper::SetAnchoredPosition(GameObject& obj, Vector2 pos) {
-    obj.rectTransform().anchoredPosition(pos);
-    return obj;
+    return Engine::RectPlacement::SetAnchoredPosition(obj, pos);
 }
 
 GUIHelper::GameObject& GUIHelper::SetSizeDelta(GameObject& obj, Vector2 pos) {
-    obj.rectTransform().sizeDelta(pos);
-    return obj;
+    return Engine::RectPlacement::SetSizeDelta(obj, pos);
 }

@@ -5,13 +5,16 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/text/TextAnchor.h"
 #include "engine/ui/text/WrapModes.h"
-#include "ui/helpers/AnchorSides.h"
+#include "engine/ui/layout/AnchorSides.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
 struct Font;
 struct Sprite;
 } // namespace Quorlan::Tapstride::Engine
+
+/// The engine's anchor presets under the name the game's screens use.
+using AnchorSides = Quorlan::Tapstride::Engine::AnchorSides;
 
 /// Builds error boxes and text elements from code and places UI elements: anchors, pivot, position and
 /// size. The element operations return the element they were given, so calls chain.
@@ -53,8 +56,7 @@ public:
                                   Quorlan::Tapstride::Engine::HorizontalWrapMode wrapmode,
                                   Quorlan::Tapstride::Engine::TextAnchor align);
 
-    /// Anchors to `side`; with `pivot` the pivot moves to side.max(); with `resetPosition` the anchored
-    /// position becomes (0, 0).
+    /// The placing operations of Engine::RectPlacement, kept here because the game's code calls them here.
     static GameObject& ChangeAnchor(GameObject& obj, const AnchorSides& side, bool pivot, bool resetPosition);
     static GameObject& SetPivot(GameObject& obj, const AnchorSides& side, bool resetPos);
     static GameObject& SetAnchoredPosition(GameObject& obj, Vector2 pos);

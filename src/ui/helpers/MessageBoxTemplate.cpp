@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/helpers/AnchorSides.h"
 #include "ui/helpers/GUIHelper.h"
 #include "ui/helpers/PopupEffect.h"
 

@@ -5,7 +5,7 @@
 
 #include "accessories/AccessoriesManagement.h"
 #include "config/ConVar.h"
-#include "persistence/InitScript.h"
+#include "save/InitScript.h"
 #include "persistence/SQLConnection.h"
 #include "platform/Services.h"
 #include "platform/clock/FakeClock.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 #include "save/crash/SaveWitness.h"
 #include "tapping/TapFixture.h"
 

@@ -1,4 +1,4 @@
-#include "skins/SkinPrice.h"
+#include "collections/SkinPrice.h"
 
 #include <cmath>
 #include <limits>

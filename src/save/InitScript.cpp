@@ -1,4 +1,4 @@
-#include "persistence/InitScript.h"
+#include "save/InitScript.h"
 
 #include <cstdint>
 #include <limits>

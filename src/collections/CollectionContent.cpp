@@ -1,4 +1,4 @@
-#include "skins/CollectionContent.h"
+#include "collections/CollectionContent.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "persistence/SaveGuard.h"
+#include "save/SaveGuard.h"
 
 #include <exception>
 #include <string>
@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "persistence/DatabaseRestore.h"
 #include "persistence/SQLConnection.h"
-#include "persistence/SaveGuardBackup.h"
-#include "persistence/SaveGuardNotifications.h"
+#include "save/SaveGuardBackup.h"
+#include "save/SaveGuardNotifications.h"
 #include "platform/Services.h"
 #include "platform/analytics/IAppEvents.h"
 #include "shop/UpgradeManagement.h"

@@ -1,4 +1,4 @@
-#include "persistence/SaveGuardBackup.h"
+#include "save/SaveGuardBackup.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,12 +2,12 @@
 
 #include "engine/core/Vector2.h"
 
+namespace Quorlan::Tapstride::Engine {
+
 /// A pair of anchor points for a UI element, as fractions of its parent's rect (0 = the left or bottom
 /// edge, 1 = the right or top edge), with the sixteen layouts screens use most as presets.
 class AnchorSides {
 public:
-    using Vector2 = Quorlan::Tapstride::Engine::Vector2;
-
     /// Both anchors at (a, b): the element keeps its size and sits at that point of its parent.
     constexpr AnchorSides(float a, float b) : minValue(a, b), maxValue(a, b) {}
     /// Upper anchor at (a, b), lower anchor at (x, y).
@@ -57,3 +57,5 @@ inline constexpr AnchorSides AnchorSides::bottonStretch{1, 0, 0, 0};
 inline constexpr AnchorSides AnchorSides::horizontalStretch{1, 0.5f, 0, 0.5f};
 inline constexpr AnchorSides AnchorSides::verticalStretch{0.5f, 1, 0.5f, 0};
 inline constexpr AnchorSides AnchorSides::fullStretch{1, 1, 0, 0};
+
+} // namespace Quorlan::Tapstride::Engine

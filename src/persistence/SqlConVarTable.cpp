@@ -1,4 +1,4 @@
-#include "config/SqlConVarTable.h"
+#include "persistence/SqlConVarTable.h"
 
 #include "persistence/SQLConnection.h"
 
