@@ -59,6 +59,11 @@ PlayerAccount* PlayerAccount::Instance() {
     return Config::GameSession::PublishedCurrent<PlayerAccount>();
 }
 
+PlayerAccount& PlayerAccount::Loaded(std::string_view purpose) {
+    if (PlayerAccount* account = Instance()) return *account;
+    throw std::logic_error(std::string(purpose) + " needs the player account of the main scene");
+}
+
 void PlayerAccount::Awake() {
     SocialPlatforms = &Registry().getConVar<Config::ConVarBool>("socialplatform_active");
     StartCoroutine(SendResources());

@@ -78,7 +78,7 @@ void ComboBar::Update() {
 void ComboBar::EndCombo() {
     _IsCombo = false;
     Play(RestState);
-    if (PlayerAccount* account = PlayerAccount::Instance()) account->AddExperiencePoints(ComboExperience);
+    PlayerAccount::Loaded("a combo").AddExperiencePoints(ComboExperience);
     Show(Arrow, false);
     if (clearShoe) clearShoe->enabled(false);
     Show(ComboWindow, false);

@@ -99,14 +99,13 @@ void TokensManagement::StartUpgrade(std::string_view code_name) {
     Token& token = Find(code_name);
     // Refused before paying: a research past the last level could never complete.
     if (token.GetTokenLvl() >= MaxLevel) throw std::logic_error("Max Level = 5");
-    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    if (!account) throw std::logic_error("No player account to pay the research");
+    Player::PlayerAccount& account = Player::PlayerAccount::Loaded("paying a research");
     const float price = token.GetCost();
-    const float cash = account->Cash();
+    const float cash = account.Cash();
     if (cash < price) throw std::runtime_error("Not enough cash");
-    account->Cash(cash - price);
+    account.Cash(cash - price);
     // The cash setter logs a failed payment and keeps the balance; the research is not free then.
-    if (account->Cash() != cash - price) throw std::runtime_error("The research could not be paid");
+    if (account.Cash() != cash - price) throw std::runtime_error("The research could not be paid");
     token.StartUpgrade();
     OnNewUpdateStart.InvokeCatching();
 }

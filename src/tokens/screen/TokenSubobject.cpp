@@ -50,10 +50,10 @@ void TokenSubobject::Reload() {
 }
 
 bool TokenSubobject::CanStart() const {
-    const Player::PlayerAccount* account = Player::PlayerAccount::Instance();
+    const Player::PlayerAccount& account = Player::PlayerAccount::Loaded("a research cell");
     TokensManagement& research = TokensManagement::Instance();
-    return account && research.GetTokenLvl(shopObject->CodeName) + 1 == id && !research.IsAnyUpgraded() &&
-           account->Cash() >= research.GetCostForToken(shopObject->CodeName);
+    return research.GetTokenLvl(shopObject->CodeName) + 1 == id && !research.IsAnyUpgraded() &&
+           account.Cash() >= research.GetCostForToken(shopObject->CodeName);
 }
 
 void TokenSubobject::RefreshButton() {
