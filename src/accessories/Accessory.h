@@ -6,6 +6,7 @@
 #include "accessories/AccessoryType.h"
 #include "accessories/BonusType.h"
 #include "accessories/PaymentType.h"
+#include "engine/res/SpriteHandle.h"
 
 namespace Quorlan::Tapstride::Config {
 class ConVarFloat;
@@ -66,7 +67,7 @@ private:
     /// Stores `value` into "accessories_bonus" and notifies its listeners.
     void StoreBonus(float value);
 
-    const Engine::Sprite* sprite;
+    Engine::SpriteHandle sprite;
     std::string name;
     bool owned;
     std::int32_t cost;
