@@ -1,10 +1,10 @@
 #pragma once
 
-#include <initializer_list>
-#include <memory>
 #include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "engine/core/OwnedSlots.h"
 
 namespace Quorlan::Tapstride::Config {
 
@@ -30,18 +30,12 @@ public:
 
     /// The session's one `T`, made by `make` (returning std::unique_ptr<T>) on first use. What `make`
     /// builds on the way is owned too, and goes after the `T`.
-    template <class T, class Make> T& Ensure(Make&& make) {
-        if (T* found = Find<T>()) return *found;
-        std::unique_ptr<T> made = std::forward<Make>(make)();
-        T& kept = *made;
-        Keep(typeid(T), Owned(made.release(), [](void* object) { delete static_cast<T*>(object); }));
-        return kept;
-    }
+    template <class T, class Make> T& Ensure(Make&& make) { return owned.Ensure<T>(std::forward<Make>(make)); }
     /// The session's `T`, or null when none was made.
-    template <class T> [[nodiscard]] T* Find() const { return static_cast<T*>(Lookup(typeid(T))); }
+    template <class T> [[nodiscard]] T* Find() const { return owned.Find<T>(); }
     /// Destroys the session's objects of the given types now, newest first whatever order they are named
     /// in, so that the next Ensure makes each anew; nothing else is touched.
-    template <class... T> void Drop() { Release({std::type_index(typeid(T))...}); }
+    template <class... T> void Drop() { owned.Drop<T...>(); }
 
     /// The component that published itself as the current `T`, or null.
     template <class T> [[nodiscard]] T* Published() const { return static_cast<T*>(PublishedSlot(typeid(T))); }
@@ -63,23 +57,15 @@ public:
     }
 
 private:
-    using Owned = std::unique_ptr<void, void (*)(void*)>;
-    struct Entry {
-        std::type_index type;
-        Owned object;
-    };
     struct Slot {
         std::type_index type;
         void* object;
     };
 
-    void Keep(std::type_index type, Owned object);
-    [[nodiscard]] void* Lookup(std::type_index type) const;
-    void Release(std::initializer_list<std::type_index> types);
     [[nodiscard]] void* PublishedSlot(std::type_index type) const;
     [[nodiscard]] void*& PublishSlot(std::type_index type);
 
-    std::vector<Entry> owned;
+    Engine::OwnedSlots owned;
     std::vector<Slot> published;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/res/Font.h"
 #include "engine/res/ImageSize.h"
 #include "engine/res/Sprite.h"
+#include "engine/scene/EngineContext.h"
 
 namespace Quorlan::Tapstride::Engine {
 
@@ -43,8 +44,7 @@ struct Store {
 };
 
 Store& TheStore() {
-    static Store store;
-    return store;
+    return EngineContext::Current().Get<Store>();
 }
 
 bool IsFile(const std::filesystem::path& path) {
