@@ -109,8 +109,6 @@ GameRun::~GameRun() {
     automation.reset();
     systems.reset();
     frameLoop.reset();
-    // Back to the game's own assets for whatever runs next in this process.
-    if (!settings.assetsFolder.empty()) Engine::Resources::UseAssetsFolder({});
 }
 
 bool GameRun::RunFrame() {

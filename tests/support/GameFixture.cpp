@@ -37,9 +37,6 @@ GameFixture::Environment::Environment()
 }
 
 GameFixture::Environment::~Environment() {
-    // What the session built from the test's assets goes before the game's own assets come back.
-    session.reset();
-    if (ownAssets) Engine::Resources::UseAssetsFolder({});
     Platform::Services::Current().Reset();
     Engine::Log::SetStandardErrorEnabled(true);
     std::error_code ignored;
@@ -116,7 +113,6 @@ void GameFixture::UseAssets(const std::filesystem::path& folder) {
     // The managers hold sprites of the folder they were built from.
     Config::GameSession::Get().Drop<Tokens::TokensManagement, Shop::UpgradeManagement>();
     Engine::Resources::UseAssetsFolder(folder);
-    environment.ownAssets = true;
 }
 
 void GameFixture::UseCatalogue(const std::string& objectsJson) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "config/Culture.h"
@@ -88,8 +87,7 @@ private:
         Platform::FakeServices fakes;
         Config::Culture::Scope culture{Config::Culture::Invariant()};
         // Everything of the game the test builds; closed first, before the services it was built over.
-        std::optional<Config::GameSession> session{std::in_place};
-        bool ownAssets = false;
+        Config::GameSession session;
     };
     Environment environment;
 
