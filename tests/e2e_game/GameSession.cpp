@@ -1,35 +1,29 @@
 #include "GameSession.h"
 
 #include "app/ScriptParser.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/LoadingSceneBuilder.h"
-#include "support/GameState.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
-    Engine::Log::SetStandardErrorEnabled(false);
+GameSession::GameSession() {
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
     options.services = App::GameRunOptions::PlatformServices::Fake;
-    options.dataDirectory = data;
+    options.dataDirectory = data.path();
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }
 
 GameSession::~GameSession() {
     game.reset();
-    Engine::Log::SetStandardErrorEnabled(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 
 void GameSession::Run(std::string_view script) {

@@ -4,7 +4,6 @@
 
 #include "config/GameSession.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -31,16 +30,12 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 GameFixture::Environment::Environment()
-    : dataDirectory(MakeTemporaryFolder("tapstride-game")), fakes(Platform::InstallFakeServices(dataDirectory)) {
-    Engine::Log::SetStandardErrorEnabled(false);
+    : fakes(Platform::InstallFakeServices(dataDirectory.path())) {
     Config::Settings::Instance().LoadDefaults();
 }
 
 GameFixture::Environment::~Environment() {
     Platform::Services::Current().Reset();
-    Engine::Log::SetStandardErrorEnabled(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDirectory, ignored);
 }
 
 GameFixture::GameFixture() : scene(Engine::SceneManager::CreateScene("Game")) {

@@ -13,14 +13,16 @@
 #include "engine/res/TempAssetFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetStandardErrorEnabled(false); }
-    void TearDown() override { Log::SetStandardErrorEnabled(true); }
+    Tapstride::Testing::QuietLog quiet;
 
     Testing::TempAssetFolder assets;
 };
