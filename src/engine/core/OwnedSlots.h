@@ -10,7 +10,7 @@ namespace Quorlan::Tapstride::Engine {
 
 /// One object of each type, made on first use and owned here; destroyed newest first, so that whatever
 /// was built from another object goes before it. The owner of a run's state (the engine's context, the
-/// game's session) keeps its parts in one of these. Main thread only.
+/// game's session) keeps its pieces in one of these. Main thread only.
 class OwnedSlots {
 public:
     OwnedSlots() = default;

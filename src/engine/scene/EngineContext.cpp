@@ -18,7 +18,7 @@ EngineContext& Standby() {
 EngineContext::~EngineContext() {
     closing = true;
     shortcuts.clear();
-    parts.Clear();
+    pieces.Clear();
     if (running == this) running = nullptr;
 }
 
@@ -36,7 +36,7 @@ void EngineContext::MakeCurrent() {
     if (running) throw std::logic_error("another engine context is already current");
     EngineContext& standby = Standby();
     standby.shortcuts.clear();
-    parts.TakeOver(standby.parts);
+    pieces.TakeOver(standby.pieces);
     running = this;
 }
 
