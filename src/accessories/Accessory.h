@@ -25,7 +25,7 @@ namespace Quorlan::Tapstride::Accessories {
 class Accessory {
 public:
     /// How much one worn item adds to "accessories_bonus".
-    static constexpr float BonusPerItem = 0.05f;
+    static constexpr double BonusPerItem = 0.05;
 
     /// Owned from the start exactly when `cost` is 0; in no slot. Looks up "accessories_bonus" in the
     /// registry (raising when it is not there), which every item then changes.
@@ -64,8 +64,10 @@ public:
     void DeselectAccesory();
 
 private:
-    /// Stores `value` into "accessories_bonus" and notifies its listeners.
-    void StoreBonus(float value);
+    /// How many items the stored "accessories_bonus" counts.
+    [[nodiscard]] long WornCount() const;
+    /// Stores the multiplier of `wornCount` worn items into "accessories_bonus" and notifies its listeners.
+    void StoreBonus(long wornCount);
 
     Engine::SpriteHandle sprite;
     std::string name;

@@ -101,7 +101,7 @@ void TokensManagement::StartUpgrade(std::string_view code_name) {
     if (token.GetTokenLvl() >= MaxLevel) throw std::logic_error("Max Level = 5");
     Player::PlayerAccount& account = Player::PlayerAccount::Loaded("paying a research");
     const float price = token.GetCost();
-    const float cash = account.Cash();
+    const double cash = account.Cash();
     if (cash < price) throw std::runtime_error("Not enough cash");
     account.Cash(cash - price);
     // The cash setter logs a failed payment and keeps the balance; the research is not free then.

@@ -15,11 +15,13 @@
 
 #include "ErrorText.h"
 #include "PlatformFakes.h"
+#include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
 #include "config/GameSession.h"
-#include "persistence/SqlConVarTable.h"
 #include "persistence/SQLConnection.h"
+#include "persistence/SqlConVarTable.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -62,6 +64,7 @@ struct Unlike {
     Value operator()(bool flag) const { return !flag; }
     Value operator()(std::int32_t number) const { return number + 7; }
     Value operator()(float number) const { return number + 0.5f; }
+    Value operator()(double number) const { return number + 0.25; }
     Value operator()(const std::string& text) const { return text + " it's \"changed\""; }
 };
 
@@ -171,27 +174,27 @@ TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
 }
 
 TEST_F(SettingsTest, ReloadingDefaultsResetsTheSameObjectsQuietlyAndDropsFeaturesOwnConVars) {
-    auto& cash = settings.getConVar<ConVarFloat>("player_cash");
-    std::vector<float> heard;
+    auto& cash = settings.getConVar<ConVarDouble>("player_cash");
+    std::vector<double> heard;
     Engine::Subscription listening = cash.OnValueChange.Subscribe(
-        [&](ConVar&, const Value&, const Value& now) { heard.push_back(std::get<float>(now)); });
-    cash.setValue(10.0f);
+        [&](ConVar&, const Value&, const Value& now) { heard.push_back(std::get<double>(now)); });
+    cash.setValue(10.0);
     settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
 
     settings.LoadDefaults();
     EXPECT_EQ(settings.Count(), 45u);
     EXPECT_EQ(&settings.getConVar("player_cash"), &cash);
-    EXPECT_EQ(cash.getFloat(), 0.0f);
-    EXPECT_EQ(heard, std::vector<float>{10.0f}); // the reload itself tells nobody
+    EXPECT_EQ(cash.getDouble(), 0.0);
+    EXPECT_EQ(heard, std::vector<double>{10.0}); // the reload itself tells nobody
     EXPECT_THROW((void)settings.getConVar("extra"), std::invalid_argument);
 
     // A listener from before the reload hears what the save brings back.
     database->WriteConVars({&cash});
-    cash.setValue(7.0f);
+    cash.setValue(7.0);
     settings.LoadDefaults();
     settings.LoadSave();
-    EXPECT_EQ(cash.getFloat(), 0.0f);
-    EXPECT_EQ(heard, (std::vector<float>{10.0f, 7.0f, 0.0f}));
+    EXPECT_EQ(cash.getDouble(), 0.0);
+    EXPECT_EQ(heard, (std::vector<double>{10.0, 7.0, 0.0}));
 }
 
 TEST_F(SettingsTest, RemoteKeysFollowTheService) {
@@ -268,6 +271,33 @@ TEST_F(SettingsTest, SavedNumbersReadBackExactlyAfterTheCultureChanged) {
             }
         }
     }
+}
+
+TEST_F(SettingsTest, BalancesKeepTheirDoublePrecisionAndOldFloatTextsLoadAsWritten) {
+    // A save written while balances were floats: the same texts, read as the amounts they name.
+    database->WriteConVars(SQL::SQLConnection::SettingRows{
+        {"player_cash", "1.2345679E+08"}, {"total_cash", "16777216"}, {"total_spend", "0,5"}});
+    settings.LoadSave();
+    EXPECT_EQ(settings.getDouble("player_cash"), 123456790.0);
+    EXPECT_EQ(settings.getDouble("total_cash"), 16777216.0);
+    EXPECT_EQ(settings.getDouble("total_spend"), 0.5);
+
+    const double amounts[] = {16777217.0, 1e9 + 0.25, 0.1, 1.5e300, 2.5};
+    for (const char* writer : {"de-DE", "en-US"}) {
+        Culture::Scope culture(writer);
+        for (double amount : amounts) {
+            settings.setValue("player_cash", amount);
+            settings.DumpConVars();
+            settings.LoadDefaults();
+            settings.LoadSave();
+            EXPECT_EQ(settings.getDouble("player_cash"), amount) << writer;
+        }
+    }
+    // Whole amounts and short decimals are stored as a float's were.
+    settings.setValue("player_cash", 2.5);
+    EXPECT_EQ(StoredText(settings.getConVar("player_cash").getValue()), "2.5");
+    settings.setValue("player_cash", 123456790.0);
+    EXPECT_EQ(StoredText(settings.getConVar("player_cash").getValue()), "1.2345679E+08");
 }
 
 TEST_F(SettingsTest, SevenDigitSavesFromEitherKindOfCultureStillRead) {

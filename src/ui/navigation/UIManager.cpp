@@ -5,6 +5,7 @@
 #include "ads/AdsManagement.h"
 #include "ads/IAdsManagement.h"
 #include "config/GameSession.h"
+#include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Helpers::UI {
@@ -17,6 +18,10 @@ UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
     Withdraw();
+}
+
+void UIManager::Update() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) GoBack();
 }
 
 void UIManager::Awake() {
