@@ -18,6 +18,7 @@ struct Build {
     Tuning tuning;
     Engine::GameObject* canvas = nullptr;
     Engine::AudioSource* click = nullptr;
+    MainScene::StartupWindows startup;
 };
 
 } // namespace
@@ -42,9 +43,10 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             const MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
+            build->startup = MainScene::BuildStartupWindows(*build->canvas, *windows.boost, build->click);
         },
         [build](Engine::Scene& scene) {
-            MainScene::BuildManagers(scene);
+            MainScene::BuildManagers(scene, build->startup);
             Helpers::UI::ErrorCanvas::Create(scene);
             // A later load of the scene starts from a fresh reading of the tuning.
             *build = Build{};

@@ -15,6 +15,12 @@ class GameObject;
 
 namespace Quorlan::Tapstride::Testing {
 
+/// A fresh game's first four seconds, answering the windows of the first start (the privacy terms), so
+/// that the main screen is free: about the same moment as four seconds of a returning player's run.
+inline constexpr std::string_view PastTheFirstWindows = "seconds 3.9\n"
+                                                        "tap CanvasMain/Privacy/Panel/Accept\n"
+                                                        "frames 2\n";
+
 /// The whole game as a player starts it, headless: the real start-up hook and the registered scenes (the
 /// loading scene first, which loads the main scene), on fake platform services in a fresh data folder, with
 /// a scripted clock, the invariant culture and a seeded random generator, so a run repeats exactly. Nothing

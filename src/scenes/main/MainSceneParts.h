@@ -8,6 +8,13 @@ class GameObject;
 class Scene;
 } // namespace Quorlan::Tapstride::Engine
 
+namespace Quorlan::Tapstride::Helpers::UI {
+class UIManager;
+}
+namespace Quorlan::Tapstride::Popups {
+class Popup_Reward;
+}
+
 namespace Quorlan::Tapstride::Scenes {
 
 struct Tuning;
@@ -20,6 +27,7 @@ namespace MainScene {
 inline constexpr std::string_view TapEffectTemplate = "Main/TapEffect";
 inline constexpr std::string_view TapTextTemplate = "Main/TapText";
 inline constexpr std::string_view BrushTemplate = "Main/Brush";
+inline constexpr std::string_view DayCellTemplate = "Main/DailyRewardDay";
 
 /// The object tagged "CanvasMain" with the interface canvas and the background.
 Engine::GameObject& BuildCanvas(Engine::Scene& scene);
@@ -38,13 +46,29 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning);
 struct Windows {
     Engine::GameObject* shop = nullptr;
     Engine::GameObject* research = nullptr;
+    Engine::GameObject* boost = nullptr;
 };
 /// The shop and research windows, hidden, each hiding the toolbar while shown and closing with its button.
 Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
 /// The bottom toolbar with one button per window.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
-/// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene.
-void BuildManagers(Engine::Scene& scene);
+/// The windows of a run's start: privacy, the daily reward, the welcome-back income, and the reward display
+/// every paid reward is announced on (drawn over everything else on the canvas).
+struct StartupWindows {
+    Engine::GameObject* privacy = nullptr;
+    Engine::GameObject* dailyReward = nullptr;
+    Engine::GameObject* offlineIncome = nullptr;
+    Popups::Popup_Reward* rewards = nullptr;
+};
+/// The boost screen: time skips for gold or an advert; opened from the toolbar, and when gold is short.
+Engine::GameObject& BuildBoostWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
+StartupWindows BuildStartupWindows(Engine::GameObject& canvas, Engine::GameObject& boostWindow,
+                                   Engine::AudioSource* click);
+/// Hands the window stack to the start-up windows that open and close through it.
+void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& navigation);
+/// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene; the
+/// start-up is given its windows and they the window stack.
+void BuildManagers(Engine::Scene& scene, const StartupWindows& startup);
 
 } // namespace MainScene
 } // namespace Quorlan::Tapstride::Scenes

@@ -57,7 +57,8 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
     Tokens::TokensWindow research = Tokens::BuildTokensWindow(canvas, researchLayout);
     MakeWindow(research.Window, research.CloseButton, click);
 
-    return {&shop.Window, &research.Window};
+    Engine::GameObject& boost = BuildBoostWindow(canvas, tuning, click);
+    return {&shop.Window, &research.Window, &boost};
 }
 
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,

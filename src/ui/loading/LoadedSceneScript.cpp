@@ -36,7 +36,10 @@ void LoadedSceneScript::Update() {
 
 void LoadedSceneScript::End() {
     if (auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>()) loading->End();
-    SetShown(WindowPrivacy, true);
+    // On the stack, like every window, so that taps on the screen under it wait for its answer.
+    auto* navigation = Helpers::UI::UIManager::Instance();
+    if (WindowPrivacy != nullptr && navigation != nullptr) navigation->GoToScreen(*WindowPrivacy);
+    else SetShown(WindowPrivacy, true);
 }
 
 bool LoadedSceneScript::ShouldAskForRating() const {
