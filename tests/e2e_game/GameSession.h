@@ -15,10 +15,13 @@ class GameObject;
 
 namespace Quorlan::Tapstride::Testing {
 
-/// A fresh game's first four seconds, answering the windows of the first start (the privacy terms), so
-/// that the main screen is free: about the same moment as four seconds of a returning player's run.
-inline constexpr std::string_view PastTheFirstWindows = "seconds 3.9\n"
+/// A fresh game's first four seconds, answering the windows of the first start (accepting the privacy
+/// terms, keeping the first sneaker offered), so that the main screen is free: about the same moment as four
+/// seconds of a returning player's run.
+inline constexpr std::string_view PastTheFirstWindows = "seconds 3.8\n"
                                                         "tap CanvasMain/Privacy/Panel/Accept\n"
+                                                        "frames 2\n"
+                                                        "tap CanvasMain/FirstShoe/Panel/Select\n"
                                                         "frames 2\n";
 
 /// The whole game as a player starts it, headless: the real start-up hook and the registered scenes (the

@@ -28,6 +28,7 @@ inline constexpr std::string_view TapEffectTemplate = "Main/TapEffect";
 inline constexpr std::string_view TapTextTemplate = "Main/TapText";
 inline constexpr std::string_view BrushTemplate = "Main/Brush";
 inline constexpr std::string_view DayCellTemplate = "Main/DailyRewardDay";
+inline constexpr std::string_view ShoeChoiceTemplate = "Main/FirstShoeChoice";
 
 /// The object tagged "CanvasMain" with the interface canvas and the background.
 Engine::GameObject& BuildCanvas(Engine::Scene& scene);
@@ -58,6 +59,8 @@ struct StartupWindows {
     Engine::GameObject* privacy = nullptr;
     Engine::GameObject* dailyReward = nullptr;
     Engine::GameObject* offlineIncome = nullptr;
+    /// The holder of the first-shoe choice, which opens its window after the first daily reward.
+    Engine::GameObject* firstShoe = nullptr;
     Popups::Popup_Reward* rewards = nullptr;
 };
 /// The boost screen: time skips for gold or an advert; opened from the toolbar, and when gold is short.

@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "rewards/OwnedSkins.h"
 #include "rewards/Popup_DailyReward.h"
+#include "rewards/Popup_FirstShoe.h"
 #include "rewards/Popup_OfflineIncome.h"
 #include "rewards/Popup_Reward.h"
 #include "scenes/Tuning.h"
@@ -156,6 +158,46 @@ Engine::GameObject& BuildPrivacy(Engine::GameObject& canvas, Engine::GameObject&
     return frame.Window;
 }
 
+/// One shoe to pick: child 0 the button, whose child 0 is the selection ring and child 1 the shoe.
+void RegisterShoeChoice(Engine::Vector2 size) {
+    auto choice = Kit::ListRow("ShoeChoice", size);
+    Engine::GameObject& button = Kit::Fill(*choice, "Button");
+    Kit::Card(button, Kit::Sprites::RowPanel, Kit::Taps::Stop);
+    Kit::PressButton(button);
+    Engine::GameObject& marker = Kit::Fill(button, "Marker", {.left = -6, .bottom = -6, .right = -6, .top = -6});
+    Kit::Card(marker, "sprites/ui/toolbar_button_active");
+    Kit::Icon(Kit::Fill(button, "Picture", {.left = 10, .bottom = 10, .right = 10, .top = 10}), "sprites/icons/gift_128");
+    choice->SetActive(false);
+    Engine::Resources::RegisterTemplate(std::string(ShoeChoiceTemplate), std::move(choice));
+}
+
+Engine::GameObject& BuildFirstShoe(Engine::GameObject& canvas, Engine::AudioSource* click) {
+    const Engine::Vector2 size{600, 480};
+    Kit::Frame frame = StartupFrame(canvas, "FirstShoe", "Pick your first sneaker", size);
+    MakeModal(frame);
+    Kit::Label(Kit::Place(frame.Panel, "Hint", {size.x / 2, 372}, {size.x - 60, 40}),
+               "It is yours to keep, and you can collect more later.", Kit::Type::Detail, Kit::Palette::TextMuted);
+    const Engine::Vector2 choice{168, 168};
+    RegisterShoeChoice(choice);
+    Engine::GameObject& row = Kit::Place(frame.Panel, "Choices", {size.x / 2, 240}, {3 * 168 + 2 * 16, 168});
+    auto& layout = row.AddComponent<Engine::GridLayoutGroup>();
+    layout.cellSize(choice);
+    layout.spacing({16, 0});
+    layout.constraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.constraintCount(3);
+
+    Engine::GameObject& holder = Kit::Fill(canvas, "FirstShoeChoice");
+    holder.AddComponent<Rewards::TutorialProgress>();
+    auto& picker = holder.AddComponent<Popups::Popup_FirstShoe>();
+    picker.Popup = &frame.Window;
+    // Three shoe models in their first colours: the choice is which sneaker to start with.
+    picker.shoesName = {"classic_default", "street_default", "neon_default"};
+    picker.choiceTemplate = &Engine::Resources::Template(ShoeChoiceTemplate);
+    picker.destination = &row;
+    picker.Select = &LabelledButton(frame.Panel, "Select", {size.x / 2, 70}, {320, 76}, "This one!", true, click);
+    return holder;
+}
+
 } // namespace
 
 StartupWindows BuildStartupWindows(Engine::GameObject& canvas, Engine::GameObject& boostWindow,
@@ -164,6 +206,7 @@ StartupWindows BuildStartupWindows(Engine::GameObject& canvas, Engine::GameObjec
     windows.offlineIncome = &BuildOfflineIncome(canvas, boostWindow, click);
     windows.dailyReward = &BuildDailyReward(canvas, click);
     windows.privacy = &BuildPrivacy(canvas, *windows.dailyReward, click);
+    windows.firstShoe = &BuildFirstShoe(canvas, click);
     windows.rewards = &BuildRewardDisplay(canvas);
     windows.rewards->OfflineIncome = windows.offlineIncome;
     return windows;
@@ -173,6 +216,7 @@ void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& n
     windows.rewards->Windows = &navigation;
     windows.offlineIncome->GetComponent<Popup_OfflineIncome>()->Windows = &navigation;
     windows.dailyReward->GetComponent<Popups::Popup_DailyReward>()->Windows = &navigation;
+    windows.firstShoe->GetComponent<Popups::Popup_FirstShoe>()->Windows = &navigation;
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene
