@@ -18,7 +18,9 @@ float RewardBox::CashAmount() const {
 }
 
 std::string RewardBox::AmountText() const {
-    if (Type == RewardType::CASH) return Config::TextMechanic::GetFrontNumber(CashAmount(), 3);
+    // The amount itself, as the header shows cash: its first three digits before the letter would read ten
+    // times too much for 3600 ("360K").
+    if (Type == RewardType::CASH) return "$" + Config::TextMechanic::FormatText(CashAmount(), 1);
     return Config::TextMechanic::FormatText(static_cast<float>(Count), 3);
 }
 

@@ -25,7 +25,7 @@ struct RewardBox {
 
     /// Cash: income per second × 3600 × Count × the accessories bonus. Zero for the other kinds.
     [[nodiscard]] float CashAmount() const;
-    /// What a cell and today's display show: the cash amount's first three digits and letter, or the count.
+    /// What a cell and today's display show: the cash amount ("$3.6K"), or the count.
     [[nodiscard]] std::string AmountText() const;
     /// Pays the reward through the player account, `source` naming it for analytics.
     void GiveReward(std::string_view source) const;

@@ -13,7 +13,12 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
+GameSession::GameSession() : GameSession(MakeTemporaryFolder("tapstride-e2e-game")) {
+    ownsFolder = true;
+}
+
+GameSession::GameSession(std::filesystem::path existingFolder) : data(std::move(existingFolder)) {
+    ownsFolder = false;
     Engine::Log::SetStandardErrorEnabled(false);
     ForgetGameState();
     Engine::Random::InitState(7);
@@ -30,6 +35,7 @@ GameSession::~GameSession() {
     game.reset();
     ForgetGameState();
     Engine::Log::SetStandardErrorEnabled(true);
+    if (!ownsFolder) return;
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
 }

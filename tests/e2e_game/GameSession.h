@@ -31,6 +31,9 @@ inline constexpr std::string_view PastTheFirstWindows = "seconds 3.8\n"
 class GameSession {
 public:
     GameSession();
+    /// A later launch over the data folder of an earlier session, which keeps it: what a player finds on
+    /// starting the game again. The folder is left in place afterwards.
+    explicit GameSession(std::filesystem::path existingFolder);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -55,6 +58,7 @@ public:
 
 private:
     std::filesystem::path data;
+    bool ownsFolder = true;
     Config::Culture::Scope culture{Config::Culture::Invariant()};
     std::ostringstream dumps;
     std::unique_ptr<App::GameRun> game;

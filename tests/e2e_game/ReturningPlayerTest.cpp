@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameSession.h"
+#include "config/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerAccount.h"
+#include "support/GameState.h"
+#include "ui/navigation/UIManager.h"
+
+namespace Quorlan::Tapstride::Testing {
+namespace {
+
+using Helpers::UI::UIManager;
+
+constexpr std::int64_t Hour = 60 * 60;
+constexpr std::int64_t Day = 24 * Hour;
+
+Config::Settings& Registry() {
+    return Config::Settings::Instance();
+}
+float Cash() {
+    return Player::PlayerAccount::Instance()->Cash();
+}
+float Gold() {
+    return Player::PlayerAccount::Instance()->Gold();
+}
+bool Shown(std::string_view path) {
+    const Engine::GameObject* object = GameSession::Find(path);
+    return object != nullptr && object->activeInHierarchy();
+}
+std::string TextAt(std::string_view path) {
+    const Engine::GameObject* object = GameSession::Find(path);
+    return object != nullptr ? object->GetComponent<Engine::Text>()->text() : std::string();
+}
+bool Clickable(std::string_view path) {
+    const Engine::GameObject* object = GameSession::Find(path);
+    return object != nullptr && object->GetComponent<Engine::Button>()->interactable();
+}
+
+/// A player's launches of the game over one data folder, on a clock that runs on between them: each launch
+/// starts `away` seconds after the previous one ended, and ends as the app does, losing focus (which saves).
+/// The first starts at midnight (the fake clock's start), so a launch hours later is still the same day.
+class Launches : public ::testing::Test {
+protected:
+    Launches() : folder(MakeTemporaryFolder("tapstride-e2e-launches")) {}
+    ~Launches() override {
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    /// Starts the game `away` seconds after the last launch and runs its first four seconds.
+    GameSession& Launch(std::int64_t away) {
+        End();
+        session = std::make_unique<GameSession>(folder);
+        offset += away;
+        session->Run("clock advance " + std::to_string(offset) + "\nseconds 3.8");
+        return *session;
+    }
+    void End() {
+        if (!session) return;
+        session->Run("focus lost");
+        offset += 4;
+        session.reset();
+    }
+    /// The first start: privacy accepted, the first sneaker kept.
+    void FirstStart() {
+        Launch(0);
+        session->Run("tap CanvasMain/Privacy/Panel/Accept\nframes 2\ntap CanvasMain/FirstShoe/Panel/Select\nframes 2");
+    }
+    void Run(const std::string& script) { session->Run(script); }
+
+    std::filesystem::path folder;
+    std::unique_ptr<GameSession> session;
+    std::int64_t offset = 0;
+};
+
+TEST_F(Launches, TheFirstStartAsksForPrivacyThenTheFirstSneakerAndLaterStartsGoStraightToTheDailyReward) {
+    Launch(0);
+    EXPECT_TRUE(Shown("CanvasMain/Privacy"));
+    // A tap beside the terms does not dismiss them.
+    Run("tap 320 60\nframes 2");
+    EXPECT_TRUE(Shown("CanvasMain/Privacy"));
+    Run("tap CanvasMain/Privacy/Panel/Accept\nframes 2");
+    EXPECT_TRUE(Registry().getBool("accepted_privacy"));
+    // No daily reward before a sneaker is chosen: it passes at once to the choice.
+    EXPECT_TRUE(Registry().getBool("dailyreward_taken"));
+    ASSERT_TRUE(Shown("CanvasMain/FirstShoe"));
+    Run("tap CanvasMain/FirstShoe/Panel/Choices/Choice3/Button\nframes 1\ntap CanvasMain/FirstShoe/Panel/Select\nframes 2");
+    EXPECT_TRUE(Registry().getBool("skin_chosen"));
+    EXPECT_EQ(GameSession::Find("CanvasMain/FirstShoe"), nullptr);
+    EXPECT_EQ(UIManager::Instance()->ScreenCount(), 0u);
+
+    Launch(Hour);
+    EXPECT_EQ(GameSession::Find("CanvasMain/Privacy"), nullptr);
+    EXPECT_EQ(GameSession::Find("CanvasMain/FirstShoe"), nullptr);
+    EXPECT_TRUE(Shown("CanvasMain/DailyReward"));
+    EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
+}
+
+TEST_F(Launches, AnHourAwayIsPaidOnceWithTheDailyRewardClaimedOnceHoweverFastThePresses) {
+    FirstStart();
+    Launch(Hour);
+    ASSERT_TRUE(Shown("CanvasMain/DailyReward"));
+    EXPECT_EQ(GameSession::Find("CanvasMain/DailyReward/Panel/Grid/Day1")->Find("Day")->name(), "Day");
+    const float before = Cash();
+    // Two presses inside the moment before the window goes.
+    Run("tap CanvasMain/DailyReward/Panel/Claim\ntap CanvasMain/DailyReward/Panel/Claim\nframes 1");
+    Run("seconds 0.5");
+    EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 1);
+    // The first day's reward is one hour of the $1 a second income; the second press paid nothing.
+    EXPECT_NEAR(Cash() - before, 3600, 2);
+    EXPECT_FALSE(Shown("CanvasMain/DailyReward"));
+
+    // The welcome back follows, with the hour away: credited once, announced once.
+    Run("seconds 3");
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    // An hour, and the seconds this launch took to reach the window.
+    EXPECT_EQ(TextAt("CanvasMain/OfflineIncome/Panel/Away").substr(0, 29), "You were offline for: 01:00:0");
+    EXPECT_EQ(TextAt("CanvasMain/OfflineIncome/Panel/Earned").substr(0, 17), "You earned: $3,60");
+    const float withIncome = Cash();
+    EXPECT_NEAR(withIncome - before, 7200, 20);
+    // Closed by the stack, as a tap beside the window closes it.
+    UIManager::Instance()->GoBack();
+    Run("frames 2");
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_TRUE(Shown("CanvasMain/Rewards/RewardPopup"));
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 4), "$3.6");
+    Run("seconds 3");
+    EXPECT_FALSE(Shown("CanvasMain/Rewards/RewardPopup"));
+    EXPECT_NEAR(Cash() - withIncome, 3, 3); // the seconds' own income only
+}
+
+TEST_F(Launches, TheNextDayOffersTheSecondRewardAndTenHoursAwayPayEightFiveTimesForGold) {
+    FirstStart();
+    Launch(14 * Hour);
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 4");
+    Run("tap CanvasMain/OfflineIncome/Panel/Close\nframes 2"); // the window's own close button
+    End();
+
+    Launch(10 * Hour); // past midnight: the next day
+    ASSERT_TRUE(Shown("CanvasMain/DailyReward"));
+    Run("expect text CanvasMain/DailyReward/Panel/Grid/Day2/Day Today");
+    const float goldBefore = Gold();
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 3.5");
+    EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 2);
+    EXPECT_EQ(Gold() - goldBefore, 2); // the second day's two gold bars
+
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    Run("expect text CanvasMain/OfflineIncome/Panel/Away \"You were offline for: 08:00:00\"\n"
+        "expect text CanvasMain/OfflineIncome/Panel/Earned \"You earned: $28.80K\"");
+    // Without an advert loaded the double is not on offer.
+    EXPECT_FALSE(Clickable("CanvasMain/OfflineIncome/Panel/Get2x"));
+    const float cash = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get2x\nframes 2");
+    EXPECT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_NEAR(Cash(), cash, 1);
+
+    const float gold = Gold();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get5x\ntap CanvasMain/OfflineIncome/Panel/Get5x\nseconds 0.5");
+    EXPECT_EQ(gold - Gold(), 10);
+    EXPECT_NEAR(Cash() - cash, 4 * 28800, 2);
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    Run("expect text CanvasMain/Rewards/RewardPopup/Count $144K");
+}
+
+TEST_F(Launches, FiveTimesWithoutTheGoldOpensTheBoostsAndTheWelcomeBackWaitsUnderneath) {
+    FirstStart();
+    Launch(5 * Hour);
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 0.5");
+    Player::PlayerAccount::Instance()->Gold(4);
+    Run("seconds 3");
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    const float cash = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get5x\nframes 2");
+    EXPECT_TRUE(Shown("CanvasMain/BoostWindow"));
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_FALSE(Shown("CanvasMain/Rewards/RewardPopup"));
+    EXPECT_EQ(Gold(), 4);
+
+    Run("tap CanvasMain/BoostWindow/Panel/Close\nframes 2");
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_TRUE(Clickable("CanvasMain/OfflineIncome/Panel/Get5x"));
+    Run("tap CanvasMain/OfflineIncome/Panel/Close\nframes 2");
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 5), "$18.0");
+    EXPECT_NEAR(Cash() - cash, 0, 2); // paid when shown, not again on closing
+    EXPECT_EQ(UIManager::Instance()->ScreenCount(), 0u);
+}
+
+TEST_F(Launches, SixteenDaysRunThroughTheCycleAMissedDayDoesNotResetAndADateMovedBackPaysNothing) {
+    FirstStart();
+    Launch(Hour);
+    for (int claim = 1; claim <= 16; ++claim) {
+        SCOPED_TRACE("claim " + std::to_string(claim));
+        ASSERT_TRUE(Shown("CanvasMain/DailyReward"));
+        const std::string today = "Day" + std::to_string((claim - 1) % 15 + 1);
+        Run("expect text CanvasMain/DailyReward/Panel/Grid/" + today + "/Day Today");
+        Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 0.5");
+        EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), claim);
+        // A second start the same day finds nothing to claim.
+        if (claim == 3) {
+            Launch(Hour);
+            EXPECT_EQ(GameSession::Find("CanvasMain/DailyReward"), nullptr);
+        }
+        Launch(claim == 8 ? 2 * Day : Day); // the ninth comes after a missed day
+    }
+    // The seventeenth day of play offers the cycle's second entry; labels run on past the cycle.
+    Run("expect text CanvasMain/DailyReward/Panel/Grid/Day2/Day Today\n"
+        "expect text CanvasMain/DailyReward/Panel/Grid/Day3/Day \"Day 3\"");
+    End();
+
+    Launch(-3 * Day);
+    EXPECT_EQ(GameSession::Find("CanvasMain/DailyReward"), nullptr);
+    EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    Launch(Day);
+    Run("expect text CanvasMain/DailyReward/Panel/Grid/Day1/Day Today");
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Testing
