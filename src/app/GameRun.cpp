@@ -9,7 +9,7 @@
 #include "backends/IBackend.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"

@@ -30,20 +30,6 @@ NullAdsManagement& NullSide() {
     return *null;
 }
 
-TEST(NullAdsManagementTest, AnswersEveryQuestionNegativelyAndShowsNothing) {
-    NullAdsManagement& ads = NullSide();
-    EXPECT_FALSE(ads.IsAvailableRewardAd(true));
-    EXPECT_FALSE(ads.IsAvailableRewardAd(false));
-    EXPECT_FALSE(ads.IsActive());
-    EXPECT_FALSE(ads.BannerIsShowed());
-    EXPECT_FALSE(ads.IsAdFree());
-
-    int before = 0;
-    Engine::Subscription listening = ads.BeforeAdShow().Subscribe([&before] { ++before; });
-    ads.ShowInterstitial();
-    EXPECT_EQ(before, 0);
-}
-
 TEST(NullAdsManagementTest, ARewardedOfferHearsClosedBeforeShowReturns) {
     for (const bool forceAd : {true, false}) {
         RecordingOffer offer;

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "ButtonScene.h"
-#include "HeadlessGame.h"
 #include "app/IConVarInspector.h"
 #include "app/ScriptError.h"
 #include "platform/clock/FakeClock.h"
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {

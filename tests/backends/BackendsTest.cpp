@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "ScopedTempFolder.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends {
 namespace {
@@ -43,7 +43,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 class BackendsTest : public ::testing::Test {
 protected:
-    ScopedTempFolder folder;
+    Testing::TemporaryFolder folder;
 };
 
 TEST_F(BackendsTest, HeadlessFramesAreFixedRecordedAndNeedNoVideo) {

@@ -1,7 +1,6 @@
 #include "GameSession.h"
 
 #include "app/ScriptParser.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,13 +12,15 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() : GameSession(MakeTemporaryFolder("tapstride-e2e-game")) {
-    ownsFolder = true;
+GameSession::GameSession() : owned(std::in_place, "tapstride-e2e-game"), data(owned->path()) {
+    Start();
 }
 
 GameSession::GameSession(std::filesystem::path existingFolder) : data(std::move(existingFolder)) {
-    ownsFolder = false;
-    Engine::Log::SetStandardErrorEnabled(false);
+    Start();
+}
+
+void GameSession::Start() {
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
@@ -34,10 +35,6 @@ GameSession::GameSession(std::filesystem::path existingFolder) : data(std::move(
 GameSession::~GameSession() {
     game.reset();
     ForgetGameState();
-    Engine::Log::SetStandardErrorEnabled(true);
-    if (!ownsFolder) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 
 void GameSession::Run(std::string_view script) {

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "app/GameRun.h"
 #include "config/Culture.h"
+#include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
@@ -31,8 +34,8 @@ inline constexpr std::string_view PastTheFirstWindows = "seconds 3.8\n"
 class GameSession {
 public:
     GameSession();
-    /// A later launch over the data folder of an earlier session, which keeps it: what a player finds on
-    /// starting the game again. The folder is left in place afterwards.
+    /// A later launch over the data folder of an earlier session, which it leaves in place: what a player
+    /// finds on starting the game again.
     explicit GameSession(std::filesystem::path existingFolder);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -57,8 +60,13 @@ public:
     [[nodiscard]] static bool LoadingSceneLoaded();
 
 private:
+    void Start();
+
+    // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
+    QuietLog quiet;
+    /// The session's own folder, unless it was given one.
+    std::optional<TemporaryFolder> owned;
     std::filesystem::path data;
-    bool ownsFolder = true;
     Config::Culture::Scope culture{Config::Culture::Invariant()};
     std::ostringstream dumps;
     std::unique_ptr<App::GameRun> game;

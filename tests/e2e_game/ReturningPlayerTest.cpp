@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
-#include "support/GameState.h"
+#include "support/TemporaryFolder.h"
 #include "ui/navigation/UIManager.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -49,17 +49,12 @@ bool Clickable(std::string_view path) {
 /// The first starts at midnight (the fake clock's start), so a launch hours later is still the same day.
 class Launches : public ::testing::Test {
 protected:
-    Launches() : folder(MakeTemporaryFolder("tapstride-e2e-launches")) {}
-    ~Launches() override {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~Launches() override { session.reset(); }
 
     /// Starts the game `away` seconds after the last launch and runs its first four seconds.
     GameSession& Launch(std::int64_t away) {
         End();
-        session = std::make_unique<GameSession>(folder);
+        session = std::make_unique<GameSession>(folder.path());
         offset += away;
         session->Run("clock advance " + std::to_string(offset) + "\nseconds 3.8");
         return *session;
@@ -77,7 +72,7 @@ protected:
     }
     void Run(const std::string& script) { session->Run(script); }
 
-    std::filesystem::path folder;
+    TemporaryFolder folder{"tapstride-e2e-launches"};
     std::unique_ptr<GameSession> session;
     std::int64_t offset = 0;
 };

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "engine/scene/ObjectRef.h"
-#include "tapping/TapFixture.h"
+#include "support/TapFixture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
