@@ -73,7 +73,13 @@ Engine::Routine SaveGuard::AutoSave() {
     }
 }
 
+void SaveGuard::Stop() {
+    stopped = true;
+    StopAllCoroutines();
+}
+
 bool SaveGuard::SaveGame() {
+    if (stopped) return false;
     try {
         WriteSave();
         return true;
@@ -115,6 +121,7 @@ void SaveGuard::MakeNotifications() {
 }
 
 void SaveGuard::OnApplicationPause(bool paused) {
+    if (stopped) return;
     SaveGame();
     if (paused) return;
     if (AppEvents().IsInitialized()) {
@@ -125,6 +132,7 @@ void SaveGuard::OnApplicationPause(bool paused) {
 }
 
 void SaveGuard::OnApplicationFocus(bool focused) {
+    if (stopped) return;
     if (focused) {
         Attempt("Reopening the save database", [] { SQL::SQLConnection::Instance().OpenConnection(); });
         SaveGame();

@@ -44,6 +44,7 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
             build->startup = MainScene::BuildStartupWindows(*build->canvas, *windows.boost, build->click);
+            build->startup.rateApp = windows.rateApp;
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene, build->startup);

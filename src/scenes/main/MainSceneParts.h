@@ -48,15 +48,23 @@ struct Windows {
     Engine::GameObject* shop = nullptr;
     Engine::GameObject* research = nullptr;
     Engine::GameObject* boost = nullptr;
+    Engine::GameObject* settings = nullptr;
+    Engine::GameObject* rateApp = nullptr;
 };
 /// The shop and research windows, hidden, each hiding the toolbar while shown and closing with its button.
 Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
 /// The bottom toolbar with one button per window.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
+/// The rating question: five stars and a button; opened by the scene's start-up when the player qualifies.
+Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource* click);
+/// The settings: the privacy policy, and starting over (after a confirmation).
+Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click);
+
 /// The windows of a run's start: privacy, the daily reward, the welcome-back income, and the reward display
 /// every paid reward is announced on (drawn over everything else on the canvas).
 struct StartupWindows {
     Engine::GameObject* privacy = nullptr;
+    Engine::GameObject* rateApp = nullptr;
     Engine::GameObject* dailyReward = nullptr;
     Engine::GameObject* offlineIncome = nullptr;
     /// The holder of the first-shoe choice, which opens its window after the first daily reward.

@@ -13,9 +13,10 @@ void BuildManagers(Engine::Scene& scene, const StartupWindows& startup) {
     auto& navigation = managers.AddComponent<Helpers::UI::UIManager>();
     WireStartupWindows(startup, navigation);
     managers.AddComponent<Save::SaveGuard>();
-    // The avatar and rate-app windows are not part of the game yet: left unassigned, they are skipped.
+    // The avatar window is not part of the game yet: left unassigned, it is skipped.
     auto& start = managers.AddComponent<LoadedSceneScript>();
     start.WindowPrivacy = startup.privacy;
+    start.WindowRateApp = startup.rateApp;
     scene.CreateRoot("EventSystem").AddComponent<Engine::EventSystem>();
 }
 

@@ -58,7 +58,9 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
     MakeWindow(research.Window, research.CloseButton, click);
 
     Engine::GameObject& boost = BuildBoostWindow(canvas, tuning, click);
-    return {&shop.Window, &research.Window, &boost};
+    Engine::GameObject& rate = BuildRateApp(canvas, click);
+    Engine::GameObject& settings = BuildSettingsWindow(canvas, click);
+    return {&shop.Window, &research.Window, &boost, &settings, &rate};
 }
 
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,
@@ -67,9 +69,14 @@ void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Window
     Engine::GameObject& toolbar = Kit::Place(canvas, "Toolbar", {320, height / 2}, {640, height});
     Kit::Card(toolbar, "sprites/ui/toolbar_background", Kit::Taps::Stop);
     const float spacing = tuning.layout.ToolbarButtonSpacing;
-    OpenButton(toolbar, "Shop", {320 - spacing / 2, height / 2}, "sprites/ui/icons/shop", "Shop", windows.shop, click);
-    OpenButton(toolbar, "Research", {320 + spacing / 2, height / 2}, "sprites/ui/icons/research", "Research",
+    OpenButton(toolbar, "Shop", {320 - 1.5f * spacing, height / 2}, "sprites/ui/icons/shop", "Shop", windows.shop,
+               click);
+    OpenButton(toolbar, "Research", {320 - spacing / 2, height / 2}, "sprites/ui/icons/research", "Research",
                windows.research, click);
+    OpenButton(toolbar, "Boosts", {320 + spacing / 2, height / 2}, "sprites/icons/boost_time", "Boosts", windows.boost,
+               click);
+    OpenButton(toolbar, "Settings", {320 + 1.5f * spacing, height / 2}, "sprites/ui/icons/settings", "Settings",
+               windows.settings, click);
     toolbar.AddComponent<Helpers::UI::Toolbar>();
 }
 
