@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameSession.h"
 #include "config/Settings.h"
+#include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
+#include "platform/app/FakeAppControl.h"
+#include "platform/url/FakeUrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
@@ -218,6 +222,90 @@ TEST_F(Launches, SixteenDaysRunThroughTheCycleAMissedDayDoesNotResetAndADateMove
     EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
     Launch(Day);
     Run("expect text CanvasMain/DailyReward/Panel/Grid/Day1/Day Today");
+}
+
+const std::vector<std::string>& OpenedLinks(GameSession& game) {
+    return game.run().fakeServices()->UrlOpener->Opened();
+}
+
+TEST_F(Launches, TheRatingIsAskedFromTheThirdLaunchAtLevelFourPutOffTwoDaysThenSentToTheStore) {
+    FirstStart();
+    Launch(2 * Day);
+    Registry().setValue("player_lvl", 4);
+    Run("seconds 121");
+    EXPECT_EQ(GameSession::Find("CanvasMain/RateApp")->activeSelf(), false); // the second launch: never
+
+    Launch(Hour);
+    Run("seconds 121");
+    ASSERT_TRUE(Shown("CanvasMain/RateApp"));
+    Run("tap CanvasMain/RateApp/Panel/Stars/Star4\nframes 1\ntap CanvasMain/RateApp/Panel/RateUs\nframes 2");
+    // Four stars are four, and a satisfied player: the store opens and the question is never asked again.
+    EXPECT_EQ(Registry().getInt("rate_app_stars"), 4);
+    EXPECT_TRUE(Registry().getBool("rate_app_completed"));
+    ASSERT_EQ(OpenedLinks(*session).size(), 1u);
+    EXPECT_EQ(OpenedLinks(*session)[0], "market://details?id=com.tapstride.game");
+    EXPECT_EQ(GameSession::Find("CanvasMain/RateApp"), nullptr);
+}
+
+TEST_F(Launches, AFewStarsPutTheQuestionOffForTwoDaysAndFiveStarsOpenTheStore) {
+    FirstStart();
+    Launch(2 * Day);
+    Registry().setValue("player_lvl", 4);
+    Launch(Hour);
+    Run("seconds 121");
+    ASSERT_TRUE(Shown("CanvasMain/RateApp"));
+    Run("tap CanvasMain/RateApp/Panel/RateUs\nframes 2"); // untouched: one star
+    EXPECT_EQ(Registry().getInt("rate_app_stars"), 1);
+    EXPECT_FALSE(Registry().getBool("rate_app_completed"));
+    EXPECT_TRUE(OpenedLinks(*session).empty());
+    EXPECT_EQ(GameSession::Find("CanvasMain/RateApp"), nullptr);
+
+    // The next day the question closes itself at once, and only itself.
+    Launch(Day);
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 5\ntap CanvasMain/OfflineIncome/Panel/Close\nframes 2");
+    Run("tap CanvasMain/Toolbar/Shop/Button\nseconds 112");
+    EXPECT_EQ(GameSession::Find("CanvasMain/RateApp"), nullptr);
+    EXPECT_TRUE(Shown("CanvasMain/Popup_Shop"));
+
+    Launch(2 * Day);
+    Run("seconds 121");
+    ASSERT_TRUE(Shown("CanvasMain/RateApp"));
+    Run("tap CanvasMain/RateApp/Panel/Stars/Star5\nframes 1\ntap CanvasMain/RateApp/Panel/RateUs\nframes 2");
+    EXPECT_EQ(Registry().getInt("rate_app_stars"), 5);
+    EXPECT_TRUE(Registry().getBool("rate_app_completed"));
+    EXPECT_EQ(OpenedLinks(*session), std::vector<std::string>{"market://details?id=com.tapstride.game"});
+}
+
+TEST_F(Launches, StartingOverAsksFirstThenDeletesTheSaveForGoodAndTheNextStartIsAFirstStart) {
+    FirstStart();
+    Launch(Hour);
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 4\ntap CanvasMain/OfflineIncome/Panel/Close\nframes 2");
+    End();
+    Launch(Hour);
+    const std::filesystem::path database = folder / "data.sqlite";
+    ASSERT_TRUE(std::filesystem::exists(database));
+    ASSERT_TRUE(std::filesystem::exists(folder / "data.sqlite.bak"));
+    Run("frames 2\ntap CanvasMain/OfflineIncome/Panel/Close\nframes 2"); // the hour away, paid
+
+    Run("tap CanvasMain/Toolbar/Settings/Button\nframes 2\ntap CanvasMain/Settings/Panel/RemoveSave\nframes 2");
+    ASSERT_TRUE(Shown("CanvasMain/RemoveSave"));
+    Run("tap CanvasMain/RemoveSave/Panel/Keep\nframes 2");
+    EXPECT_TRUE(Shown("CanvasMain/Settings"));
+    EXPECT_TRUE(std::filesystem::exists(database));
+
+    Run("tap CanvasMain/Settings/Panel/RemoveSave\nframes 2\ntap CanvasMain/RemoveSave/Panel/Confirm");
+    EXPECT_TRUE(session->run().fakeServices()->AppControl->QuitRequested());
+    // Whatever the app is told on its way out, nothing is written back.
+    session->run().loop().DeliverAppEvent(Engine::AppEvent::FocusLost);
+    session->Frames(1);
+    session.reset();
+    for (const char* file : {"data.sqlite", "data.sqlite-journal", "data.sqlite.bak"})
+        EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+
+    Launch(Hour);
+    EXPECT_TRUE(Shown("CanvasMain/Privacy"));
+    EXPECT_FALSE(Registry().getBool("skin_chosen"));
+    EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
 }
 
 } // namespace
