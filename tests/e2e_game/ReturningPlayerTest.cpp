@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "ScriptedAdverts.h"
 #include "config/Settings.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
@@ -53,12 +54,16 @@ bool Clickable(std::string_view path) {
 /// The first starts at midnight (the fake clock's start), so a launch hours later is still the same day.
 class Launches : public ::testing::Test {
 protected:
-    ~Launches() override { session.reset(); }
+    ~Launches() override {
+        adverts.reset();
+        session.reset();
+    }
 
     /// Starts the game `away` seconds after the last launch and runs its first four seconds.
     GameSession& Launch(std::int64_t away) {
         End();
         session = std::make_unique<GameSession>(folder.path());
+        if (withAdverts) adverts = std::make_unique<ScriptedAdverts>();
         offset += away;
         session->Run("clock advance " + std::to_string(offset) + "\nseconds 3.8");
         return *session;
@@ -67,6 +72,7 @@ protected:
         if (!session) return;
         session->Run("focus lost");
         offset += 4;
+        adverts.reset();
         session.reset();
     }
     /// The first start: privacy accepted, the first sneaker kept.
@@ -78,6 +84,9 @@ protected:
 
     TemporaryFolder folder{"tapstride-e2e-launches"};
     std::unique_ptr<GameSession> session;
+    /// A steered advertising network in every launch, when set.
+    bool withAdverts = false;
+    std::unique_ptr<ScriptedAdverts> adverts;
     std::int64_t offset = 0;
 };
 
@@ -306,6 +315,83 @@ TEST_F(Launches, StartingOverAsksFirstThenDeletesTheSaveForGoodAndTheNextStartIs
     EXPECT_TRUE(Shown("CanvasMain/Privacy"));
     EXPECT_FALSE(Registry().getBool("skin_chosen"));
     EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
+}
+
+/// The welcome back five hours after a claimed first day: $18,000 of income, already credited.
+class WithAdverts : public Launches {
+protected:
+    WithAdverts() {
+        withAdverts = true;
+        FirstStart();
+        Launch(5 * Hour);
+        Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 3.5");
+    }
+};
+
+TEST_F(WithAdverts, TheDoubleIsOfferedOnceAnAdvertLoadsAndPaysOnlyWhenItWasWatched) {
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_FALSE(Clickable("CanvasMain/OfflineIncome/Panel/Get2x"));
+    adverts->Load();
+    EXPECT_TRUE(Clickable("CanvasMain/OfflineIncome/Panel/Get2x"));
+    const float cash = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get2x\nseconds 0.3");
+    EXPECT_EQ(adverts->lastRequest, "OfflinePopup 2x");
+    EXPECT_FALSE(Clickable("CanvasMain/OfflineIncome/Panel/Get5x")); // one choice at a time
+    adverts->Watched();
+    Run("frames 2");
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_NEAR(Cash() - cash, 18000, 20); // the base again, for the seconds away past five hours too
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 4), "$36.");
+}
+
+TEST_F(WithAdverts, AnAdvertClosedEarlyOrGoneBeforeItShowsPaysNoDouble) {
+    adverts->Load();
+    adverts->vanishes = true;
+    const float cash = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get2x\nseconds 0.3");
+    // The facade's error stays inside the game: the offers stand again.
+    EXPECT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_TRUE(Clickable("CanvasMain/OfflineIncome/Panel/Get5x"));
+    adverts->vanishes = false;
+    Run("tap CanvasMain/OfflineIncome/Panel/Get2x\nseconds 0.3");
+    adverts->Closed();
+    Run("frames 2");
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_NEAR(Cash() - cash, 0, 2);
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 4), "$18.");
+}
+
+TEST_F(WithAdverts, TimeSkipsPayTheirHoursForGoldOnlyWhenItCanBePaidAndForAnAdvertThenRest) {
+    Run("tap CanvasMain/OfflineIncome/Panel/Close\nframes 2\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2");
+    ASSERT_TRUE(Shown("CanvasMain/BoostWindow"));
+    Run("expect text CanvasMain/BoostWindow/Panel/Skip3/Description \"4 hours of income: $14.400K\"");
+    Player::PlayerAccount::Instance()->Gold(20);
+    Run("frames 1");
+    EXPECT_TRUE(Clickable("CanvasMain/BoostWindow/Panel/Skip3/Button"));
+    EXPECT_FALSE(Clickable("CanvasMain/BoostWindow/Panel/Skip4/Button")); // 60 gold
+    float cash = Cash();
+    Run("tap CanvasMain/BoostWindow/Panel/Skip3/Button\nframes 1");
+    EXPECT_EQ(Gold(), 5);
+    EXPECT_NEAR(Cash() - cash, 14400, 2);
+    // 5 gold left: the 15-gold skip can no longer be used, and gold never goes below zero.
+    EXPECT_FALSE(Clickable("CanvasMain/BoostWindow/Panel/Skip3/Button"));
+    Run("tap CanvasMain/BoostWindow/Panel/Skip3/Button\nframes 1");
+    EXPECT_EQ(Gold(), 5);
+
+    EXPECT_FALSE(Clickable("CanvasMain/BoostWindow/Panel/Skip1/Button"));
+    adverts->Load();
+    Run("frames 1");
+    ASSERT_TRUE(Clickable("CanvasMain/BoostWindow/Panel/Skip1/Button"));
+    cash = Cash();
+    Run("tap CanvasMain/BoostWindow/Panel/Skip1/Button\nframes 1");
+    EXPECT_EQ(adverts->lastRequest, "SkipTime Boost");
+    adverts->Watched();
+    EXPECT_NEAR(Cash() - cash, 3600, 2);
+    adverts->Load();
+    Run("seconds 10");
+    EXPECT_FALSE(Clickable("CanvasMain/BoostWindow/Panel/Skip1/Button")); // resting for ten minutes
+    Run("seconds 600");
+    EXPECT_TRUE(Clickable("CanvasMain/BoostWindow/Panel/Skip1/Button"));
 }
 
 } // namespace
