@@ -14,6 +14,7 @@
 #include "engine/backend/IRenderer.h"
 #include "engine/backend/ScriptedInputSource.h"
 #include "engine/scene/GameObject.h"
+#include "platform/ads/IAdNetwork.h"
 #include "platform/clock/FakeClock.h"
 
 namespace Quorlan::Tapstride::App {
@@ -124,6 +125,13 @@ public:
             throw CommandFailure("expected convar " + c.key + " to be " + DoubleQuoted(c.value) + ", it is " +
                                  DoubleQuoted(value));
         }
+    }
+    void operator()(const Script::Ad& c) {
+        if (d.adNetwork == nullptr) throw CommandFailure("this run has no advertising network");
+        if (!d.adNetwork->Showing()) throw CommandFailure("no advert is on screen");
+        const bool done = c.action == Script::AdAction::Finish ? d.adNetwork->Finish() : d.adNetwork->Close();
+        if (!done) throw CommandFailure("the advert on screen cannot be closed before its countdown ends");
+        driver.RunFrame();
     }
     void operator()(const Script::Quit&) { driver.stopRequested = true; }
 

@@ -84,6 +84,7 @@ TEST_F(AutomationDriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect exists Canvas/Button false", 1, "not to exist"},
         {"expect convar missing_key 1", 1, "no convar 'missing_key'"},
         {"dump object Nowhere", 1, "no object at 'Nowhere'"},
+        {"frames 1\nad finish", 2, "no advert is on screen"},
     };
     for (const Case& c : cases) {
         auto [line, message] = Failure(c.script);

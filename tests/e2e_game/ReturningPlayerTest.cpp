@@ -164,13 +164,7 @@ TEST_F(Launches, TheNextDayOffersTheSecondRewardAndTenHoursAwayPayEightFiveTimes
     ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
     Run("expect text CanvasMain/OfflineIncome/Panel/Away \"You were offline for: 08:00:00\"\n"
         "expect text CanvasMain/OfflineIncome/Panel/Earned \"You earned: $28.80K\"");
-    // Without an advert loaded the double is not on offer.
-    EXPECT_FALSE(Clickable("CanvasMain/OfflineIncome/Panel/Get2x"));
     const float cash = Cash();
-    Run("tap CanvasMain/OfflineIncome/Panel/Get2x\nframes 2");
-    EXPECT_TRUE(Shown("CanvasMain/OfflineIncome"));
-    EXPECT_NEAR(Cash(), cash, 1);
-
     const float gold = Gold();
     Run("tap CanvasMain/OfflineIncome/Panel/Get5x\ntap CanvasMain/OfflineIncome/Panel/Get5x\nseconds 0.5");
     EXPECT_EQ(gold - Gold(), 10);
@@ -233,6 +227,9 @@ TEST_F(Launches, SixteenDaysRunThroughTheCycleAMissedDayDoesNotResetAndADateMove
     Run("expect text CanvasMain/DailyReward/Panel/Grid/Day1/Day Today");
 }
 
+/// Up to the rating question, two minutes in: the minute's interstitial watched on the way.
+constexpr const char* UntilTheRatingIsAsked = "seconds 70\nad finish\nseconds 51";
+
 const std::vector<std::string>& OpenedLinks(GameSession& game) {
     return game.run().fakeServices()->UrlOpener->Opened();
 }
@@ -245,7 +242,7 @@ TEST_F(Launches, TheRatingIsAskedFromTheThirdLaunchAtLevelFourPutOffTwoDaysThenS
     EXPECT_EQ(GameSession::Find("CanvasMain/RateApp")->activeSelf(), false); // the second launch: never
 
     Launch(Hour);
-    Run("seconds 121");
+    Run(UntilTheRatingIsAsked);
     ASSERT_TRUE(Shown("CanvasMain/RateApp"));
     Run("tap CanvasMain/RateApp/Panel/Stars/Star4\nframes 1\ntap CanvasMain/RateApp/Panel/RateUs\nframes 2");
     // Four stars are four, and a satisfied player: the store opens and the question is never asked again.
@@ -261,7 +258,7 @@ TEST_F(Launches, AFewStarsPutTheQuestionOffForTwoDaysAndFiveStarsOpenTheStore) {
     Launch(2 * Day);
     Registry().setValue("player_lvl", 4);
     Launch(Hour);
-    Run("seconds 121");
+    Run(UntilTheRatingIsAsked);
     ASSERT_TRUE(Shown("CanvasMain/RateApp"));
     Run("tap CanvasMain/RateApp/Panel/RateUs\nframes 2"); // untouched: one star
     EXPECT_EQ(Registry().getInt("rate_app_stars"), 1);
@@ -277,7 +274,7 @@ TEST_F(Launches, AFewStarsPutTheQuestionOffForTwoDaysAndFiveStarsOpenTheStore) {
     EXPECT_TRUE(Shown("CanvasMain/Popup_Shop"));
 
     Launch(2 * Day);
-    Run("seconds 121");
+    Run(UntilTheRatingIsAsked);
     ASSERT_TRUE(Shown("CanvasMain/RateApp"));
     Run("tap CanvasMain/RateApp/Panel/Stars/Star5\nframes 1\ntap CanvasMain/RateApp/Panel/RateUs\nframes 2");
     EXPECT_EQ(Registry().getInt("rate_app_stars"), 5);
@@ -315,6 +312,18 @@ TEST_F(Launches, StartingOverAsksFirstThenDeletesTheSaveForGoodAndTheNextStartIs
     EXPECT_TRUE(Shown("CanvasMain/Privacy"));
     EXPECT_FALSE(Registry().getBool("skin_chosen"));
     EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
+}
+
+TEST_F(Launches, TheDoubleWatchedToTheEndOnTheGamesAdvertsPaysTwiceTheIncome) {
+    FirstStart();
+    Launch(5 * Hour);
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 3.5");
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    ASSERT_TRUE(Clickable("CanvasMain/OfflineIncome/Panel/Get2x")); // the network has loaded one by now
+    const float cash = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get2x\nseconds 0.5\nexpect active Ads/Advert true\nad finish\nframes 2");
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_NEAR(Cash() - cash, 18000, 20);
 }
 
 /// The welcome back five hours after a claimed first day: $18,000 of income, already credited.

@@ -80,6 +80,8 @@ void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& n
 /// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene; the
 /// start-up is given its windows and they the window stack.
 void BuildManagers(Engine::Scene& scene, const StartupWindows& startup);
+/// The ads facade with what the player sees of adverts: the advert card and the banner strip.
+void BuildAdverts(Engine::Scene& scene, Engine::AudioSource* click);
 
 } // namespace MainScene
 } // namespace Quorlan::Tapstride::Scenes
