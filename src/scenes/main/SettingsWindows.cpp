@@ -87,12 +87,12 @@ Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource
 }
 
 Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click) {
-    const Engine::Vector2 size{560, 400};
+    const Engine::Vector2 size{560, 330};
     Kit::Frame frame = Frame(canvas, "Settings", "Settings", size, click);
     Engine::GameObject& removeSave = BuildRemoveSave(canvas, click);
-    TextButton(frame.Panel, "Policy", {size.x / 2, 260}, {400, 68}, "Privacy policy", false, click)
+    TextButton(frame.Panel, "Policy", {size.x / 2, 186}, {400, 68}, "Privacy policy", false, click)
         .onClick.AddListener([] { Platform::Services::Current().UrlOpener().OpenURL(Popup_Privacy::PolicyUrl); });
-    TextButton(frame.Panel, "RemoveSave", {size.x / 2, 130}, {400, 68}, "Start over", true, click)
+    TextButton(frame.Panel, "RemoveSave", {size.x / 2, 80}, {400, 68}, "Start over", true, click)
         .onClick.AddListener([&removeSave] { GoTo(removeSave); });
     Kit::RaiseCloseButton(frame);
     return frame.Window;
