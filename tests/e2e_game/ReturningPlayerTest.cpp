@@ -391,6 +391,13 @@ TEST_F(WithAdverts, TimeSkipsPayTheirHoursForGoldOnlyWhenItCanBePaidAndForAnAdve
     adverts->Load();
     Run("frames 1");
     ASSERT_TRUE(Clickable("CanvasMain/BoostWindow/Panel/Skip1/Button"));
+    // An advert that is gone by the time it should show: the error stays inside, no rest, nothing paid.
+    adverts->vanishes = true;
+    cash = Cash();
+    Run("tap CanvasMain/BoostWindow/Panel/Skip1/Button\nframes 1");
+    EXPECT_NEAR(Cash(), cash, 1);
+    EXPECT_TRUE(Clickable("CanvasMain/BoostWindow/Panel/Skip1/Button"));
+    adverts->vanishes = false;
     cash = Cash();
     Run("tap CanvasMain/BoostWindow/Panel/Skip1/Button\nframes 1");
     EXPECT_EQ(adverts->lastRequest, "SkipTime Boost");
