@@ -12,21 +12,24 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() : owned(std::in_place, "tapstride-e2e-game"), data(owned->path()) {
-    Start();
+GameSession::GameSession(App::GameRunOptions::PlatformServices services,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder)
+    : owned(std::in_place, "tapstride-e2e-game"), data(owned->path()) {
+    if (prepareFolder) prepareFolder(data);
+    Start(services);
 }
 
 GameSession::GameSession(std::filesystem::path existingFolder) : data(std::move(existingFolder)) {
-    Start();
+    Start(App::GameRunOptions::PlatformServices::Fake);
 }
 
-void GameSession::Start() {
+void GameSession::Start(App::GameRunOptions::PlatformServices services) {
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
-    options.services = App::GameRunOptions::PlatformServices::Fake;
+    options.services = services;
     options.dataDirectory = data;
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -33,9 +34,11 @@ inline constexpr std::string_view PastTheFirstWindows = "seconds 3.8\n"
 /// of a session's managers or registry leaks into the next.
 class GameSession {
 public:
-    GameSession();
-    /// A later launch over the data folder of an earlier session, which it leaves in place: what a player
-    /// finds on starting the game again.
+    /// On the fake platform services, or on the desktop's (files in the session's folder, the script's clock).
+    explicit GameSession(App::GameRunOptions::PlatformServices services = App::GameRunOptions::PlatformServices::Fake,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder = {});
+    /// A later launch, on the fake services, over the data folder of an earlier session, which it leaves in
+    /// place: what a player finds on starting the game again.
     explicit GameSession(std::filesystem::path existingFolder);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -60,7 +63,7 @@ public:
     [[nodiscard]] static bool LoadingSceneLoaded();
 
 private:
-    void Start();
+    void Start(App::GameRunOptions::PlatformServices services);
 
     // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
     QuietLog quiet;

@@ -1,3 +1,4 @@
+#include "config/RemoteSettingsWatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +14,7 @@ void BuildManagers(Engine::Scene& scene, const StartupWindows& startup) {
     auto& navigation = managers.AddComponent<Helpers::UI::UIManager>();
     WireStartupWindows(startup, navigation);
     managers.AddComponent<Save::SaveGuard>();
+    managers.AddComponent<Config::RemoteSettingsWatch>();
     // The avatar window is not part of the game yet: left unassigned, it is skipped.
     auto& start = managers.AddComponent<LoadedSceneScript>();
     start.WindowPrivacy = startup.privacy;
