@@ -15,10 +15,10 @@ void BuildManagers(Engine::Scene& scene, const StartupWindows& startup) {
     WireStartupWindows(startup, navigation);
     managers.AddComponent<Save::SaveGuard>();
     managers.AddComponent<Config::RemoteSettingsWatch>();
-    // The avatar window is not part of the game yet: left unassigned, it is skipped.
     auto& start = managers.AddComponent<LoadedSceneScript>();
     start.WindowPrivacy = startup.privacy;
     start.WindowRateApp = startup.rateApp;
+    start.WindowAvatar = startup.avatar;
     scene.CreateRoot("EventSystem").AddComponent<Engine::EventSystem>();
 }
 
