@@ -1,6 +1,8 @@
 #include "rewards/OwnedSkins.h"
 
 #include "config/Settings.h"
+#include "player/PlayerAccount.h"
+#include "player/VariableType.h"
 #include "skins/Skin.h"
 #include "skins/SkinManagement.h"
 #include "ui/helpers/TutorialConVars.h"
@@ -18,6 +20,21 @@ std::int32_t OwnedSkins::Count() {
 void TutorialProgress::Awake() {
     Helpers::UI::TutorialConVars::Register();
     OwnedSkins::Count();
+    if (auto* account = Player::PlayerAccount::Instance())
+        purchases = account->OnAccountChanged.Subscribe([this](Player::VariableType type, auto, auto) {
+            if (type == Player::VariableType::Gold || type == Player::VariableType::Boxes) recount = true;
+        });
+}
+
+void TutorialProgress::Update() {
+    // The price is taken before the skin is owned: counted once the purchase is done.
+    if (!recount) return;
+    recount = false;
+    OwnedSkins::Count();
+}
+
+void TutorialProgress::OnDestroy() {
+    purchases.Reset();
 }
 
 } // namespace Quorlan::Tapstride::Rewards

@@ -58,11 +58,13 @@ TEST(CollectionsEndToEnd, SkinsAreBoughtWithBothPricesOnlyWhenThePurseCoversThem
     EXPECT_FLOAT_EQ(Setting("player_gold"), 50);
     EXPECT_FLOAT_EQ(Setting("player_boxes"), 1);
     game.Run(Expect("active", std::string(Skins) + "classic_mint/Button/Owned", "false"));
+    EXPECT_EQ(Config::Settings::Instance().getInt("total_ownedskins"), 0) << "the skins hint's count";
 
     Purse(50, 5);
     game.Run(Tap(std::string(Skins) + "classic_mint/Button") +
              Expect("active", std::string(Skins) + "classic_mint/Button/Owned", "true") +
              Expect("active", std::string(Skins) + "classic_mint/Button/Selected", "true"));
+    EXPECT_EQ(Config::Settings::Instance().getInt("total_ownedskins"), 1) << "counted as bought";
     EXPECT_FLOAT_EQ(Setting("player_gold"), 40);
     EXPECT_FLOAT_EQ(Setting("player_boxes"), 3);
     game.Run(Tap(std::string(Skins) + "classic_cherry/Button") +
