@@ -44,7 +44,11 @@ void LoadedSceneScript::Update() {
 
 void LoadedSceneScript::End() {
     if (auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>()) loading->End();
-    SetShown(WindowPrivacy.get(), true);
+    // On the stack, like every window, so that taps on the screen under it wait for its answer.
+    auto* navigation = Helpers::UI::UIManager::Instance();
+    Engine::GameObject* privacy = WindowPrivacy.get();
+    if (privacy != nullptr && navigation != nullptr) navigation->GoToScreen(*privacy);
+    else SetShown(privacy, true);
 }
 
 bool LoadedSceneScript::ShouldAskForRating() const {
