@@ -6,6 +6,7 @@
 #include "GameSession.h"
 #include "config/Settings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "player/PlayerAccount.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/UIManager.h"
