@@ -23,7 +23,6 @@ namespace {
 using Shop::Popup_Shop;
 using Shop::UpgradeManagement;
 
-constexpr const char* First = "lace_stand";
 constexpr float FirstCost = 15;
 
 /// The price of unit n+1 of an upgrade of base cost `cost` with n owned.

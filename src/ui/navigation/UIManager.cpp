@@ -9,11 +9,11 @@
 namespace Quorlan::Tapstride::Helpers::UI {
 
 namespace {
-UIManager* current = nullptr;
+UIManager* currentManager = nullptr;
 }
 
 UIManager* UIManager::Instance() {
-    return current;
+    return currentManager;
 }
 
 UIManager::UIManager() = default;
@@ -23,7 +23,7 @@ UIManager::~UIManager() {
 }
 
 void UIManager::Awake() {
-    current = this;
+    currentManager = this;
     ITapGate::Instance(&gate);
     StartCoroutine(FirstInterstitial());
 }
@@ -33,7 +33,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Withdraw() {
-    if (current == this) current = nullptr;
+    if (currentManager == this) currentManager = nullptr;
     if (ITapGate::Instance() == &gate) ITapGate::Instance(nullptr);
 }
 
