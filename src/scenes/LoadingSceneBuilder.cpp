@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "scenes/Widgets.h"
+#include "ui/kit/Kit.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Scenes {
@@ -12,9 +12,10 @@ void LoadingSceneBuilder::Build(Engine::Scene& scene) {
     Engine::GameObject& canvas = scene.CreateRoot("LoadingCanvas");
     canvas.AddComponent<Engine::Canvas>();
     // The picture takes the pointer, so nothing behind it can be tapped while it is up.
-    Widgets::Picture(Widgets::Fill(canvas, "Picture"), "sprites/loading", false, true);
+    Kit::Picture(Kit::Fill(canvas, "Picture"), "sprites/loading", Kit::Taps::Stop);
     // The picture leaves the band 60..180 units above the bottom free for this line.
-    Widgets::Label(Widgets::Box(canvas, "Progress", {320, 120}, {560, 48}), "Loading...", 28, Widgets::TextOnDark);
+    Kit::Label(Kit::Place(canvas, "Progress", {320, 120}, {560, 48}), "Loading...", Kit::Type::Large,
+               Kit::Palette::TextOnDark);
     canvas.AddComponent<LoadingScreen>();
 }
 

@@ -4,9 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/Tuning.h"
-#include "scenes/Widgets.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/audio/AudioSourceController.h"
+#include "ui/kit/Kit.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
@@ -15,7 +15,7 @@ Engine::GameObject& BuildCanvas(Engine::Scene& scene) {
     Engine::GameObject& canvas = scene.CreateRoot("CanvasMain");
     canvas.tag(LoadingScreen::MainCanvasTag);
     canvas.AddComponent<Engine::Canvas>();
-    Widgets::Picture(Widgets::Fill(canvas, "Background"), "sprites/background");
+    Kit::Picture(Kit::Fill(canvas, "Background"), "sprites/background");
     return canvas;
 }
 

@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/Tuning.h"
-#include "scenes/Widgets.h"
 #include "scenes/main/MainSceneParts.h"
 #include "tapping/MicroShoeEffect.h"
 #include "tapping/OneKebabPoint.h"
+#include "ui/kit/Kit.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
 
@@ -54,8 +54,9 @@ std::unique_ptr<Engine::GameObject> TapEffect() {
 std::unique_ptr<Engine::GameObject> TapText(const Tuning& tuning) {
     auto text = std::make_unique<Engine::GameObject>("TapText");
     text->rectTransform().sizeDelta({220, 44});
-    Widgets::Label(*text, "", 34, Widgets::TextOnDark, Engine::TextAnchor::MiddleCenter, Widgets::Weight::Bold);
-    Widgets::Outlined(*text, 2);
+    Kit::Label(*text, "", Kit::Type::TapText, Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter,
+               Kit::Weight::Bold);
+    Kit::Outlined(*text, 2);
     auto& rise = text->AddComponent<OneKebabPoint>();
     rise.distance = tuning.tapText.distance;
     rise.speed = tuning.tapText.speed;
@@ -68,7 +69,7 @@ std::unique_ptr<Engine::GameObject> Brush() {
     rect.sizeDelta({96, 96});
     // The bristles' centre (48, 80 from the top-left) is the point that follows the finger.
     rect.pivot({0.5f, 16.0f / 96.0f});
-    Widgets::Picture(*brush, "sprites/ui/brush");
+    Kit::Picture(*brush, "sprites/ui/brush");
     return brush;
 }
 

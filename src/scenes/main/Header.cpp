@@ -3,62 +3,41 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
 #include "scenes/Tuning.h"
-#include "scenes/Widgets.h"
 #include "scenes/main/MainSceneParts.h"
+#include "ui/kit/Kit.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
 
-namespace {
-
-constexpr float PillHeight = 44;
-
-/// A translucent pill with an icon at its left and the number beside it; returns the number's text.
-Engine::Text& Counter(Engine::GameObject& header, std::string name, Engine::Vector2 center, float width,
-                      std::string_view icon, Engine::Color color) {
-    Engine::GameObject& pill = Widgets::Box(header, std::move(name), center, {width, PillHeight});
-    Widgets::Picture(pill, "sprites/ui/counter_pill", true);
-    Widgets::Picture(Widgets::Box(pill, "Icon", {22, PillHeight / 2}, {32, 32}), icon);
-    // The number takes the rest of the pill and shrinks rather than run out of it.
-    Engine::GameObject& number = Widgets::Box(pill, "Value", {(width + 38) / 2, PillHeight / 2}, {width - 46, 34});
-    Engine::Text& value =
-        Widgets::Label(number, "0", 26, color, Engine::TextAnchor::MiddleCenter, Widgets::Weight::Bold);
-    value.resizeTextMinSize(10);
-    return value;
-}
-
-} // namespace
-
 void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     const float height = tuning.layout.HeaderHeight;
-    Engine::GameObject& header = Widgets::Box(canvas, "Header", {320, 960 - height / 2}, {640, height});
+    Engine::GameObject& header = Kit::Place(canvas, "Header", {320, 960 - height / 2}, {640, height});
     // Everything below sits on a 110-unit band; a taller or shorter header keeps it centred.
-    Engine::GameObject& band = Widgets::Box(header, "Band", {320, height / 2}, {640, 110});
+    Engine::GameObject& band = Kit::Place(header, "Band", {320, height / 2}, {640, 110});
 
-    Engine::GameObject& badge = Widgets::Box(band, "LevelBadge", {52, 62}, {72, 72});
-    Widgets::Picture(badge, "sprites/ui/level_badge");
-    Engine::GameObject& levelNumber = Widgets::Box(badge, "Level", {36, 37}, {44, 40});
-    Engine::Text& level = Widgets::Label(levelNumber, "1", 26, Widgets::TextOnDark, Engine::TextAnchor::MiddleCenter,
-                                         Widgets::Weight::Bold);
+    Engine::GameObject& badge = Kit::Place(band, "LevelBadge", {52, 62}, {72, 72});
+    Kit::Picture(badge, "sprites/ui/level_badge");
+    Engine::GameObject& levelNumber = Kit::Place(badge, "Level", {36, 37}, {44, 40});
+    Engine::Text& level = Kit::Label(levelNumber, "1", Kit::Type::Number, Kit::Palette::TextOnDark,
+                                     Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
-    Engine::GameObject& levelBar = Widgets::Box(band, "LevelBar", {78, 14}, {124, 18});
-    Widgets::Picture(levelBar, "sprites/ui/progress_bg_dark", true);
-    Engine::Image& levelFill = Widgets::BarFill(Widgets::Fill(levelBar, "Fill"), "sprites/ui/progress_fill_level", 0);
+    Engine::Image& levelFill =
+        Kit::ProgressBar(band, "LevelBar", {78, 14}, {124, 18}, Kit::Sprites::TrackOnDark, Kit::Sprites::FillLevel);
 
-    Engine::Text& cash = Counter(band, "Cash", {275, 68}, 250, "sprites/icons/cash", Widgets::TextOnDark);
-    cash.fontSize(30);
-    cash.resizeTextMaxSize(30);
-    Engine::GameObject& perSecond = Widgets::Box(band, "CashPerSecond", {262, 24}, {224, 28});
-    Engine::Text& income = Widgets::Label(perSecond, "$0/sec", 20, Widgets::CashColor);
+    Engine::Text& cash = Kit::Counter(band, "Cash", {275, 68}, 250, "sprites/icons/cash", Kit::Palette::TextOnDark);
+    cash.fontSize(Kit::Type::Header);
+    cash.resizeTextMaxSize(Kit::Type::Header);
+    Engine::GameObject& perSecond = Kit::Place(band, "CashPerSecond", {262, 24}, {224, 28});
+    Engine::Text& income = Kit::Label(perSecond, "$0/sec", Kit::Type::Detail, Kit::Palette::Cash);
 
-    Engine::GameObject& doubling = Widgets::Box(band, "Cash2X", {388, 24}, {48, 30});
-    Widgets::Picture(doubling, "sprites/ui/counter_pill", true);
-    Widgets::Label(Widgets::Fill(doubling, "Text"), "x2", 18, Widgets::GoldColor, Engine::TextAnchor::MiddleCenter,
-                   Widgets::Weight::Bold);
+    Engine::GameObject& doubling = Kit::Place(band, "Cash2X", {388, 24}, {48, 30});
+    Kit::Card(doubling, Kit::Sprites::CounterPill);
+    Kit::Label(Kit::Fill(doubling, "Text"), "x2", Kit::Type::Small, Kit::Palette::Gold,
+               Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
     doubling.SetActive(false);
 
     // The box counter sits where the shop's flying boxes land (about 466, 897 on the canvas).
-    Engine::Text& boxes = Counter(band, "Boxes", {464, 47}, 104, "sprites/icons/box", Widgets::TextOnDark);
-    Engine::Text& gold = Counter(band, "Gold", {574, 47}, 104, "sprites/icons/gold_bar", Widgets::TextOnDark);
+    Engine::Text& boxes = Kit::Counter(band, "Boxes", {464, 47}, 104, "sprites/icons/box", Kit::Palette::TextOnDark);
+    Engine::Text& gold = Kit::Counter(band, "Gold", {574, 47}, 104, "sprites/icons/gold_bar", Kit::Palette::TextOnDark);
 
     auto& account = header.AddComponent<Player::PlayerAccount>();
     account.LevelFillbar = &levelFill;

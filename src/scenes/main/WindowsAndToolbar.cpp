@@ -2,11 +2,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "scenes/Tuning.h"
-#include "scenes/Widgets.h"
 #include "scenes/main/MainSceneParts.h"
 #include "shop/screen/ShopWindowBuilder.h"
 #include "tokens/screen/TokensWindowBuilder.h"
 #include "ui/audio/ClickSound.h"
+#include "ui/kit/Kit.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/Toolbar.h"
 #include "ui/navigation/UIManager.h"
@@ -26,12 +26,13 @@ void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::Audio
 
 void OpenButton(Engine::GameObject& toolbar, std::string name, Engine::Vector2 center, std::string_view icon,
                 std::string caption, Engine::GameObject* window, Engine::AudioSource* click) {
-    Engine::GameObject& slot = Widgets::Box(toolbar, std::move(name), center, {96, 88});
-    Engine::GameObject& face = Widgets::Box(slot, "Button", {48, 52}, {64, 64});
-    Widgets::Picture(face, "sprites/ui/toolbar_button", true);
-    Widgets::Picture(Widgets::Box(face, "Icon", {32, 32}, {48, 48}), icon);
-    Engine::Button& button = Widgets::PressButton(face, click);
-    Widgets::Label(Widgets::Box(slot, "Caption", {48, 10}, {96, 20}), std::move(caption), 16, Widgets::TextOnDark);
+    Engine::GameObject& slot = Kit::Place(toolbar, std::move(name), center, {96, 88});
+    Engine::GameObject& face = Kit::Place(slot, "Button", {48, 52}, {64, 64});
+    Kit::Card(face, Kit::Sprites::ToolbarButton);
+    Kit::Picture(Kit::Place(face, "Icon", {32, 32}, {48, 48}), icon);
+    Engine::Button& button = Kit::PressButton(face, click);
+    Kit::Label(Kit::Place(slot, "Caption", {48, 10}, {96, 20}), std::move(caption), Kit::Type::Caption,
+               Kit::Palette::TextOnDark);
     if (window == nullptr) {
         button.interactable(false);
         return;
@@ -62,8 +63,8 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,
                   Engine::AudioSource* click) {
     const float height = tuning.layout.ToolbarHeight;
-    Engine::GameObject& toolbar = Widgets::Box(canvas, "Toolbar", {320, height / 2}, {640, height});
-    Widgets::Picture(toolbar, "sprites/ui/toolbar_background", true, true);
+    Engine::GameObject& toolbar = Kit::Place(canvas, "Toolbar", {320, height / 2}, {640, height});
+    Kit::Card(toolbar, "sprites/ui/toolbar_background", Kit::Taps::Stop);
     const float spacing = tuning.layout.ToolbarButtonSpacing;
     OpenButton(toolbar, "Shop", {320 - spacing / 2, height / 2}, "sprites/ui/icons/shop", "Shop", windows.shop, click);
     OpenButton(toolbar, "Research", {320 + spacing / 2, height / 2}, "sprites/ui/icons/research", "Research",

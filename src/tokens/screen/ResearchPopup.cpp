@@ -13,9 +13,9 @@
 #include "player/ItemType.h"
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
-#include "shop/screen/TemplateParts.h"
 #include "tokens/TokensManagement.h"
 #include "tokens/screen/TokenSubobject.h"
+#include "ui/kit/TemplateParts.h"
 
 namespace Quorlan::Tapstride::Tokens {
 
@@ -38,20 +38,20 @@ TokensManagement::Token* WatchedResearch() {
 } // namespace
 
 ResearchPopup::ResearchPopup(Engine::GameObject& screen) {
-    Engine::GameObject& body = Shop::TemplateParts::Child(screen, 1, "panel");
-    Overlay = &Shop::TemplateParts::Child(body, 2, "Overlay");
-    Parent = &Shop::TemplateParts::Child(body, 3, "Parent");
-    Engine::GameObject& panel = Shop::TemplateParts::Child(*Parent, 0, "popup panel");
-    Title = &Shop::TemplateParts::Widget<Engine::Text>(panel, 0, "Title");
-    Engine::GameObject& progress = Shop::TemplateParts::Child(panel, 1, "progress");
-    Fillbar = &Shop::TemplateParts::Widget<Engine::Image>(progress, 3, "Fillbar");
-    MissingTime = &Shop::TemplateParts::Widget<Engine::Text>(progress, 4, "MissingTime");
-    LeftToken = &Shop::TemplateParts::Widget<Engine::Image>(panel, 2, "LeftToken");
-    RightToken = &Shop::TemplateParts::Widget<Engine::Image>(panel, 3, "RightToken");
-    AdSkip = &Shop::TemplateParts::Widget<Engine::Button>(panel, 4, "AdSkip");
-    TimeAdCount = &Shop::TemplateParts::Widget<Engine::Text>(AdSkip->gameObject(), 0, "TimeAdCount");
-    GoldSkip = &Shop::TemplateParts::Widget<Engine::Button>(panel, 5, "GoldSkip");
-    GoldCount = &Shop::TemplateParts::Widget<Engine::Text>(GoldSkip->gameObject(), 0, "GoldCount");
+    Engine::GameObject& body = Kit::TemplateParts::Child(screen, 1, "panel");
+    Overlay = &Kit::TemplateParts::Child(body, 2, "Overlay");
+    Parent = &Kit::TemplateParts::Child(body, 3, "Parent");
+    Engine::GameObject& panel = Kit::TemplateParts::Child(*Parent, 0, "popup panel");
+    Title = &Kit::TemplateParts::Widget<Engine::Text>(panel, 0, "Title");
+    Engine::GameObject& progress = Kit::TemplateParts::Child(panel, 1, "progress");
+    Fillbar = &Kit::TemplateParts::Widget<Engine::Image>(progress, 3, "Fillbar");
+    MissingTime = &Kit::TemplateParts::Widget<Engine::Text>(progress, 4, "MissingTime");
+    LeftToken = &Kit::TemplateParts::Widget<Engine::Image>(panel, 2, "LeftToken");
+    RightToken = &Kit::TemplateParts::Widget<Engine::Image>(panel, 3, "RightToken");
+    AdSkip = &Kit::TemplateParts::Widget<Engine::Button>(panel, 4, "AdSkip");
+    TimeAdCount = &Kit::TemplateParts::Widget<Engine::Text>(AdSkip->gameObject(), 0, "TimeAdCount");
+    GoldSkip = &Kit::TemplateParts::Widget<Engine::Button>(panel, 5, "GoldSkip");
+    GoldCount = &Kit::TemplateParts::Widget<Engine::Text>(GoldSkip->gameObject(), 0, "GoldCount");
 
     Hide();
     AdSkip->onClick.AddListener([this] { SkipAD(); });

@@ -5,21 +5,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/ShopObject.h"
-#include "shop/screen/TemplateParts.h"
 #include "tokens/TokensManagement.h"
+#include "ui/kit/TemplateParts.h"
 
 namespace Quorlan::Tapstride::Tokens {
 
 void TokenObject::Build(Engine::GameObject& row, const Shop::ShopObject& upgrade) {
     Parent = &row;
     shopObject = &upgrade;
-    Title = &Shop::TemplateParts::Widget<Engine::Text>(row, 0, "Title");
-    ThumbnailLeft = &Shop::TemplateParts::Widget<Engine::Image>(row, 2, "ThumbnailLeft");
-    ThumbnailRight = &Shop::TemplateParts::Widget<Engine::Image>(row, 3, "ThumbnailRight");
-    FillbarProgress = &Shop::TemplateParts::Widget<Engine::Image>(row, 5, "FillbarProgress");
-    Engine::GameObject& cells = Shop::TemplateParts::Child(row, 6, "tokens");
+    Title = &Kit::TemplateParts::Widget<Engine::Text>(row, 0, "Title");
+    ThumbnailLeft = &Kit::TemplateParts::Widget<Engine::Image>(row, 2, "ThumbnailLeft");
+    ThumbnailRight = &Kit::TemplateParts::Widget<Engine::Image>(row, 3, "ThumbnailRight");
+    FillbarProgress = &Kit::TemplateParts::Widget<Engine::Image>(row, 5, "FillbarProgress");
+    Engine::GameObject& cells = Kit::TemplateParts::Child(row, 6, "tokens");
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        tokens[i].Build(Shop::TemplateParts::Child(cells, i, "token"), static_cast<std::int32_t>(i) + 1, upgrade);
+        tokens[i].Build(Kit::TemplateParts::Child(cells, i, "token"), static_cast<std::int32_t>(i) + 1, upgrade);
     Fill();
 }
 

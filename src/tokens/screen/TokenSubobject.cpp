@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
 #include "shop/ShopObject.h"
-#include "shop/screen/TemplateParts.h"
 #include "tokens/TokensManagement.h"
+#include "ui/kit/TemplateParts.h"
 
 namespace Quorlan::Tapstride::Tokens {
 
@@ -31,11 +31,11 @@ void TokenSubobject::Build(Engine::GameObject& cell, std::int32_t level, const S
     Parent = &cell;
     id = level;
     shopObject = &upgrade;
-    ActiveIndicator = &Shop::TemplateParts::Child(cell, 1, "ActiveIndicator");
-    Overlay = &Shop::TemplateParts::Widget<Engine::Image>(cell, 2, "Overlay");
-    TimeUpgrade = &Shop::TemplateParts::Widget<Engine::Text>(Overlay->gameObject(), 0, "TimeUpgrade");
-    StartUpgradeButton = &Shop::TemplateParts::Widget<Engine::Button>(cell, 3, "StartUpgradeButton");
-    UpgradeCost = &Shop::TemplateParts::Widget<Engine::Text>(StartUpgradeButton->gameObject(), 0, "UpgradeCost");
+    ActiveIndicator = &Kit::TemplateParts::Child(cell, 1, "ActiveIndicator");
+    Overlay = &Kit::TemplateParts::Widget<Engine::Image>(cell, 2, "Overlay");
+    TimeUpgrade = &Kit::TemplateParts::Widget<Engine::Text>(Overlay->gameObject(), 0, "TimeUpgrade");
+    StartUpgradeButton = &Kit::TemplateParts::Widget<Engine::Button>(cell, 3, "StartUpgradeButton");
+    UpgradeCost = &Kit::TemplateParts::Widget<Engine::Text>(StartUpgradeButton->gameObject(), 0, "UpgradeCost");
 
     TokensManagement& research = TokensManagement::Instance();
     // The button of level `id` is offered at level id - 1, and starting from there charges the price of

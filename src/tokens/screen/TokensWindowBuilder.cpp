@@ -7,19 +7,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shop/screen/ScreenWidgets.h"
 #include "tokens/TokensManagement.h"
 #include "tokens/screen/Popup_Tokens.h"
+#include "ui/kit/Kit.h"
 
 namespace Quorlan::Tapstride::Tokens {
 
 namespace {
 
-using W = Shop::ScreenWidgets;
-
-constexpr float Inset = 16;
+constexpr float Inset = Kit::Metrics::PanelInset;
 constexpr float ListTop = 80;
 constexpr float ListBottomInset = 30;
 constexpr float CellGap = 7;
@@ -33,108 +30,111 @@ std::string TokenSprite(int level) {
 
 /// A level cell: child 0 its card, 1 ActiveIndicator, 2 Overlay (the level's picture, TimeUpgrade its
 /// child 0), 3 StartUpgradeButton (UpgradeCost its child 0).
-void BuildCell(Engine::GameObject& cell, int level, Engine::Vector2 size) {
-    W::SlicedImage(W::Fill(cell, "Card"), "sprites/ui/panel").raycastTarget(false);
+void BuildCell(Engine::GameObject& cell, Engine::Vector2 size, int level) {
+    Kit::Card(Kit::Fill(cell, "Card"), Kit::Sprites::Panel);
 
-    const float picture = 48;
-    const float pictureLeft = (size.x - picture) / 2;
-    Engine::GameObject& check = W::Place(cell, "Done", {size.x - 34, 6}, {28, 28});
-    W::SimpleImage(check, "sprites/icons/check");
+    Kit::Icon(Kit::Place(cell, "Done", {-20, -20}, {28, 28}, Kit::Anchor::topRight), "sprites/icons/check");
 
-    Engine::GameObject& overlay = W::Place(cell, "Level", {pictureLeft, 8}, {picture, picture});
-    W::SimpleImage(overlay, TokenSprite(level));
-    Engine::GameObject& time = W::Place(overlay, "Time", {-pictureLeft + 4, picture + 2}, {size.x - 8, 24});
-    W::Label(time, "", W::SmallSize, W::TextMuted, Engine::TextAnchor::MiddleCenter, true);
+    constexpr float picture = 48;
+    Engine::GameObject& overlay =
+        Kit::Place(cell, "Level", {0, -(8 + picture / 2)}, {picture, picture}, Kit::Anchor::top);
+    Kit::Icon(overlay, TokenSprite(level));
+    // The time runs under the picture, as wide as the cell.
+    Engine::GameObject& time =
+        Kit::Place(overlay, "Time", {0, -(picture + 2 + 12)}, {size.x - 8, 24}, Kit::Anchor::top);
+    Kit::Label(time, "", Kit::Type::Small, Kit::Palette::TextMuted, Engine::TextAnchor::MiddleCenter,
+               Kit::Weight::Bold);
 
-    Engine::GameObject& start = W::Place(cell, "Start", {6, size.y - 50}, {size.x - 12, 42});
-    W::PrimaryButton(start);
+    const Engine::Vector2 startSize{size.x - 12, 42};
+    Engine::GameObject& start = Kit::Place(cell, "Start", {0, 8 + startSize.y / 2}, startSize, Kit::Anchor::bottom);
+    Kit::PrimaryButton(start);
     start.GetComponent<Engine::Image>()->pixelsPerUnitMultiplier(0.6f);
-    W::Label(W::Place(start, "Cost", {4, 2}, {size.x - 20, 34}), "", W::SmallSize, W::TextOnDark,
-             Engine::TextAnchor::MiddleCenter, true);
+    Kit::Label(Kit::Place(start, "Cost", {0, -(2 + 17)}, {size.x - 20, 34}, Kit::Anchor::top), "", Kit::Type::Small,
+               Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 }
 
 /// A research row: child 0 Title, 1 the bar's track, 2 ThumbnailLeft, 3 ThumbnailRight, 4 the caption,
 /// 5 FillbarProgress, 6 the five level cells. The row is its own card: its height is the list's step.
+/// Everything hangs from the row's top.
 std::unique_ptr<Engine::GameObject> BuildRowTemplate(float width) {
-    auto row = std::make_unique<Engine::GameObject>("ResearchRow");
-    Engine::RectTransform& rect = row->rectTransform();
-    rect.anchorMin({0, 1});
-    rect.anchorMax({0, 1});
-    rect.pivot({0, 1});
-    rect.sizeDelta({width, Popup_Tokens::RowHeight});
-    W::SlicedImage(*row, "sprites/ui/row_panel");
+    std::unique_ptr<Engine::GameObject> row = Kit::ListRow("ResearchRow", {width, Popup_Tokens::RowHeight});
+    Kit::Card(*row, Kit::Sprites::RowPanel, Kit::Taps::Stop);
 
-    W::Label(W::Place(*row, "Title", {16, 10}, {width - 32, 36}), "", W::BodySize, W::TextOnLight,
-             Engine::TextAnchor::MiddleLeft, true);
-    const Engine::Vector2 track{96, 64};
-    const Engine::Vector2 trackSize{width - 2 * track.x, 24};
-    W::SlicedImage(W::Place(*row, "Track", track, trackSize), "sprites/ui/progress_bg_light").raycastTarget(false);
-    W::SimpleImage(W::Place(*row, "ThumbnailLeft", {16, 44}, {64, 64}), "sprites/upgrades/lace_stand");
-    W::SimpleImage(W::Place(*row, "ThumbnailRight", {width - 80, 44}, {64, 64}), "sprites/upgrades/lace_stand");
-    W::Label(W::Place(*row, "Caption", {track.x, 92}, {trackSize.x, 22}), "Each level doubles its income", W::SmallSize,
-             W::TextMuted, Engine::TextAnchor::MiddleCenter);
-    W::FillBar(W::Place(*row, "Progress", track, trackSize), "sprites/ui/progress_fill_cash");
+    Kit::Label(Kit::Place(*row, "Title", {0, -28}, {width - 32, 36}, Kit::Anchor::top), "", Kit::Type::Body,
+               Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
+    // The bar runs between the two thumbnails; its fill is a sibling drawn over the caption.
+    const Engine::Vector2 track{0, -76};
+    const Engine::Vector2 trackSize{width - 2 * 96, 24};
+    Kit::Card(Kit::Place(*row, "Track", track, trackSize, Kit::Anchor::top), Kit::Sprites::TrackOnLight);
+    Kit::Icon(Kit::Place(*row, "ThumbnailLeft", {48, -76}, {64, 64}, Kit::Anchor::topLeft),
+              "sprites/upgrades/lace_stand");
+    Kit::Icon(Kit::Place(*row, "ThumbnailRight", {-48, -76}, {64, 64}, Kit::Anchor::topRight),
+              "sprites/upgrades/lace_stand");
+    Kit::Label(Kit::Place(*row, "Caption", {0, -103}, {trackSize.x, 22}, Kit::Anchor::top),
+               "Each level doubles its income", Kit::Type::Small, Kit::Palette::TextMuted);
+    Kit::BarFill(Kit::Place(*row, "Progress", track, trackSize, Kit::Anchor::top), Kit::Sprites::FillCash);
 
-    const Engine::Vector2 cellsAt{16, 122};
-    Engine::GameObject& cells = W::Place(*row, "Levels", cellsAt, {width - 2 * cellsAt.x, CellHeight});
-    const float cellWidth = (width - 2 * cellsAt.x - 4 * CellGap) / 5;
+    const float cellsWidth = width - 2 * 16;
+    Engine::GameObject& cells =
+        Kit::Place(*row, "Levels", {0, -(122 + CellHeight / 2)}, {cellsWidth, CellHeight}, Kit::Anchor::top);
+    const float cellWidth = (cellsWidth - 4 * CellGap) / 5;
     for (int i = 0; i < 5; ++i) {
-        Engine::GameObject& cell =
-            W::Place(cells, "Level" + std::to_string(i + 1), {static_cast<float>(i) * (cellWidth + CellGap), 0},
-                     {cellWidth, CellHeight});
-        BuildCell(cell, i + 1, {cellWidth, CellHeight});
+        const float left = static_cast<float>(i) * (cellWidth + CellGap);
+        Engine::GameObject& cell = Kit::Place(cells, "Level" + std::to_string(i + 1),
+                                              {left + cellWidth / 2, CellHeight / 2}, {cellWidth, CellHeight});
+        BuildCell(cell, {cellWidth, CellHeight}, i + 1);
     }
     return row;
 }
 
 /// The popup's panel: 0 Title, 1 the countdown (3 Fillbar, 4 MissingTime), 2 LeftToken, 3 RightToken,
-/// 4 AdSkip (0 TimeAdCount), 5 GoldSkip (0 GoldCount), then the arrow and the two captions.
+/// 4 AdSkip (0 TimeAdCount), 5 GoldSkip (0 GoldCount), then the arrow and the two captions. Its parts hang
+/// from the panel's top, the left-hand ones from its top-left corner and their mirrors from its top-right.
 void BuildPopup(Engine::GameObject& parent) {
-    Engine::GameObject& panel = parent.AddChild("Panel");
-    Engine::RectTransform& rect = panel.rectTransform();
-    rect.anchorMin({0.5f, 0.5f});
-    rect.anchorMax({0.5f, 0.5f});
-    rect.pivot({0.5f, 0.5f});
-    rect.anchoredPosition({0, 0});
-    rect.sizeDelta(PopupSize);
-    W::SlicedImage(panel, "sprites/ui/panel");
+    Engine::GameObject& panel = Kit::Place(parent, "Panel", {0, 0}, PopupSize, Kit::Anchor::center);
+    Kit::Card(panel, Kit::Sprites::Panel, Kit::Taps::Stop);
     const float width = PopupSize.x;
 
-    W::Label(W::Place(panel, "Title", {20, 22}, {width - 40, 44}), "", 28, W::TextOnLight,
-             Engine::TextAnchor::MiddleCenter, true);
+    Kit::Label(Kit::Place(panel, "Title", {0, -44}, {width - 40, 44}, Kit::Anchor::top), "", Kit::Type::Large,
+               Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
-    Engine::GameObject& progress = W::Place(panel, "Countdown", {30, 196}, {width - 60, 100});
-    W::Label(W::Place(progress, "Caption", {0, 0}, {width - 60, 24}), "Time left", W::SmallSize, W::TextMuted,
-             Engine::TextAnchor::MiddleCenter);
-    W::SimpleImage(W::Place(progress, "Clock", {60, 30}, {32, 32}), "sprites/icons/clock");
-    W::SlicedImage(W::Place(progress, "Track", {0, 72}, {width - 60, 24}), "sprites/ui/progress_bg_light")
-        .raycastTarget(false);
-    W::FillBar(W::Place(progress, "Fillbar", {0, 72}, {width - 60, 24}), "sprites/ui/progress_fill_cash");
-    W::Label(W::Place(progress, "MissingTime", {100, 26}, {width - 260, 40}), "", 28, W::TextOnLight,
-             Engine::TextAnchor::MiddleCenter, true);
+    const float barWidth = width - 60;
+    Engine::GameObject& progress = Kit::Place(panel, "Countdown", {0, -246}, {barWidth, 100}, Kit::Anchor::top);
+    Kit::Label(Kit::Place(progress, "Caption", {0, -12}, {barWidth, 24}, Kit::Anchor::top), "Time left",
+               Kit::Type::Small, Kit::Palette::TextMuted);
+    Kit::Icon(Kit::Place(progress, "Clock", {76, -46}, {32, 32}, Kit::Anchor::topLeft), "sprites/icons/clock");
+    Kit::Card(Kit::Place(progress, "Track", {0, -84}, {barWidth, 24}, Kit::Anchor::top), Kit::Sprites::TrackOnLight);
+    Kit::BarFill(Kit::Place(progress, "Fillbar", {0, -84}, {barWidth, 24}, Kit::Anchor::top), Kit::Sprites::FillCash);
+    Kit::Label(Kit::Place(progress, "MissingTime", {0, -46}, {width - 260, 40}, Kit::Anchor::top), "", Kit::Type::Large,
+               Kit::Palette::TextOnLight, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
-    W::SimpleImage(W::Place(panel, "LeftToken", {120, 84}, {96, 96}), TokenSprite(0));
-    W::SimpleImage(W::Place(panel, "RightToken", {width - 216, 84}, {96, 96}), TokenSprite(1));
+    Kit::Icon(Kit::Place(panel, "LeftToken", {168, -132}, {96, 96}, Kit::Anchor::topLeft), TokenSprite(0));
+    Kit::Icon(Kit::Place(panel, "RightToken", {-168, -132}, {96, 96}, Kit::Anchor::topRight), TokenSprite(1));
 
+    // Each skip button: its icon at the left, its text beside it.
     const Engine::Vector2 buttonSize{220, 84};
-    Engine::GameObject& ad = W::Place(panel, "AdSkip", {30, 320}, buttonSize);
-    W::SecondaryButton(ad);
-    W::Label(W::Place(ad, "Time", {60, 6}, {buttonSize.x - 72, 64}), "", W::BodySize, W::Navy,
-             Engine::TextAnchor::MiddleCenter, true);
-    W::SimpleImage(W::Place(ad, "Icon", {14, 16}, {44, 44}), "sprites/icons/advert");
+    const Engine::Vector2 textAt{134, -38};
+    const Engine::Vector2 textSize{buttonSize.x - 72, 64};
+    const Engine::Vector2 iconAt{36, -38};
+    const Engine::Vector2 iconSize{44, 44};
+    Engine::GameObject& ad = Kit::Place(panel, "AdSkip", {140, -362}, buttonSize, Kit::Anchor::topLeft);
+    Kit::SecondaryButton(ad);
+    Kit::Label(Kit::Place(ad, "Time", textAt, textSize, Kit::Anchor::topLeft), "", Kit::Type::Body, Kit::Palette::Navy,
+               Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Kit::Icon(Kit::Place(ad, "Icon", iconAt, iconSize, Kit::Anchor::topLeft), "sprites/icons/advert");
 
-    Engine::GameObject& gold = W::Place(panel, "GoldSkip", {width - 30 - buttonSize.x, 320}, buttonSize);
-    W::PrimaryButton(gold);
-    W::Label(W::Place(gold, "Price", {60, 6}, {buttonSize.x - 72, 64}), "", 28, W::TextOnDark,
-             Engine::TextAnchor::MiddleCenter, true);
-    W::SimpleImage(W::Place(gold, "Icon", {14, 16}, {44, 44}), "sprites/icons/gold_bar");
+    Engine::GameObject& gold = Kit::Place(panel, "GoldSkip", {-140, -362}, buttonSize, Kit::Anchor::topRight);
+    Kit::PrimaryButton(gold);
+    Kit::Label(Kit::Place(gold, "Price", textAt, textSize, Kit::Anchor::topLeft), "", Kit::Type::Large,
+               Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Kit::Icon(Kit::Place(gold, "Icon", iconAt, iconSize, Kit::Anchor::topLeft), "sprites/icons/gold_bar");
 
-    W::Label(W::Place(panel, "Arrow", {216, 100}, {width - 432, 64}), "\u00BB", 48, W::TextMuted,
-             Engine::TextAnchor::MiddleCenter, true);
-    W::Label(W::Place(panel, "AdCaption", {30, 408}, {buttonSize.x, 28}), "Halve the wait", W::SmallSize, W::TextMuted,
-             Engine::TextAnchor::MiddleCenter);
-    W::Label(W::Place(panel, "GoldCaption", {width - 30 - buttonSize.x, 408}, {buttonSize.x, 28}), "Finish now",
-             W::SmallSize, W::TextMuted, Engine::TextAnchor::MiddleCenter);
+    Kit::Label(Kit::Place(panel, "Arrow", {0, -132}, {width - 432, 64}, Kit::Anchor::top), "\u00BB", Kit::Type::Symbol,
+               Kit::Palette::TextMuted, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Kit::Label(Kit::Place(panel, "AdCaption", {140, -422}, {buttonSize.x, 28}, Kit::Anchor::topLeft), "Halve the wait",
+               Kit::Type::Small, Kit::Palette::TextMuted);
+    Kit::Label(Kit::Place(panel, "GoldCaption", {-140, -422}, {buttonSize.x, 28}, Kit::Anchor::topRight), "Finish now",
+               Kit::Type::Small, Kit::Palette::TextMuted);
 }
 
 } // namespace
@@ -142,15 +142,14 @@ void BuildPopup(Engine::GameObject& parent) {
 TokensWindow BuildTokensWindow(Engine::GameObject& canvas, const TokensWindowLayout& layout) {
     Engine::Resources::RegisterTemplate(std::string(RowTemplateName), BuildRowTemplate(layout.PanelSize.x - 2 * Inset));
 
-    W::Frame frame = W::WindowFrame(canvas, "Popup_Tokens", "Research", layout.PanelCenter, layout.PanelSize);
-    Engine::GameObject& content =
-        W::ScrollList(frame.Panel, {Inset, ListTop},
-                      {layout.PanelSize.x - 2 * Inset, layout.PanelSize.y - ListTop - ListBottomInset}, 0, false);
+    Kit::Frame frame = Kit::WindowFrame(canvas, "Popup_Tokens", "Research", layout.PanelCenter, layout.PanelSize);
+    const Engine::Vector2 listSize{layout.PanelSize.x - 2 * Inset, layout.PanelSize.y - ListTop - ListBottomInset};
+    Engine::GameObject& content = Kit::ScrollList(frame.Panel, {0, ListBottomInset + listSize.y / 2}, listSize, 0,
+                                                  Kit::ContentHeight::SetByCaller, Kit::Anchor::bottom);
     // The research popup's dim and the popup itself: children 2 and 3 of the window's panel.
-    Engine::GameObject& overlay = W::Fill(frame.Panel, "Overlay");
-    W::SlicedImage(overlay, "sprites/ui/panel", Dim);
-    BuildPopup(W::Fill(frame.Panel, "ResearchPopup"));
-    W::PlaceCloseButton(frame);
+    Kit::Card(Kit::Fill(frame.Panel, "Overlay"), Kit::Sprites::Panel, Kit::Taps::Stop).color(Dim);
+    BuildPopup(Kit::Fill(frame.Panel, "ResearchPopup"));
+    Kit::RaiseCloseButton(frame);
 
     auto& screen = frame.Window.AddComponent<Popup_Tokens>();
     screen.RowTemplate = &Engine::Resources::Template(RowTemplateName);

@@ -1,11 +1,11 @@
-#include "shop/screen/ButtonSpriteSwap.h"
+#include "ui/kit/ButtonSpriteSwap.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-namespace Quorlan::Tapstride::Shop {
+namespace Quorlan::Tapstride::Kit {
 
 void ButtonSpriteSwap::RemapReferences(const Engine::ReferenceMap& map) {
     map.Remap(button);
@@ -31,4 +31,4 @@ void ButtonSpriteSwap::Apply() {
     if (wanted && image->sprite() != wanted) image->sprite(wanted);
 }
 
-} // namespace Quorlan::Tapstride::Shop
+} // namespace Quorlan::Tapstride::Kit

@@ -8,7 +8,7 @@ class Image;
 struct Sprite;
 } // namespace Quorlan::Tapstride::Engine
 
-namespace Quorlan::Tapstride::Shop {
+namespace Quorlan::Tapstride::Kit {
 
 /// Shows a button's picture for its state: Normal while it can be used, Disabled while not. The colour
 /// tint alone would turn an orange button brown; the style asks for grey.
@@ -32,4 +32,4 @@ private:
     Engine::Image* image = nullptr;
 };
 
-} // namespace Quorlan::Tapstride::Shop
+} // namespace Quorlan::Tapstride::Kit

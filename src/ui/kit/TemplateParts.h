@@ -6,7 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace Quorlan::Tapstride::Shop {
+namespace Quorlan::Tapstride::Kit {
 
 /// Child-index lookups in the screens' templates, failing with the role that is missing so that a template
 /// of the wrong shape is reported where it is built, not at the first tap.
@@ -29,4 +29,4 @@ public:
     }
 };
 
-} // namespace Quorlan::Tapstride::Shop
+} // namespace Quorlan::Tapstride::Kit
