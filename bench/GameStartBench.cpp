@@ -22,12 +22,10 @@
 #include "backends/sdl/RenderResources.h"
 #include "backends/sdl/SoftwareCanvasRenderer.h"
 #include "engine/backend/RecordingRenderer.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-
-// The tests' temporary folder, compiled into this program too.
-#include "app/HeadlessGame.cpp" // NOLINT(bugprone-suspicious-include)
+#include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -59,17 +57,11 @@ App::GameRunOptions ScriptedHeadless(const std::filesystem::path& dataDirectory)
 
 /// The game as `tapstride --headless --script` starts it, in a fresh data folder.
 struct Game {
-    App::Testing::TemporaryFolder data;
-    std::unique_ptr<App::GameRun> run;
+    Testing::QuietLog quiet;
+    Testing::TemporaryFolder data{"tapstride-bench"};
+    std::unique_ptr<App::GameRun> run = std::make_unique<App::GameRun>(ScriptedHeadless(data.path()));
 
-    Game() {
-        Engine::Log::SetStandardErrorEnabled(false);
-        run = std::make_unique<App::GameRun>(ScriptedHeadless(data.path()));
-    }
-    ~Game() {
-        run.reset();
-        Engine::Log::SetStandardErrorEnabled(true);
-    }
+    Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -90,8 +82,8 @@ void GameStart(benchmark::State& state) {
     int framesToMain = 0;
     for (auto _ : state) {
         // The folder is made outside the timing: a player's data folder is there before the game starts.
-        App::Testing::TemporaryFolder data;
-        Engine::Log::SetStandardErrorEnabled(false);
+        Testing::TemporaryFolder data{"tapstride-bench"};
+        Testing::QuietLog quiet;
         App::GameRunOptions options = ScriptedHeadless(data.path());
 
         const Clock::time_point start = Clock::now();
@@ -108,7 +100,6 @@ void GameStart(benchmark::State& state) {
 
         state.PauseTiming();
         run.reset();
-        Engine::Log::SetStandardErrorEnabled(true);
         if (framesToMain >= MostFramesToLoad) {
             state.SkipWithError("the main scene never loaded");
             break;

@@ -21,7 +21,6 @@
 #include "accessories/AccessoriesManagement.h"
 #include "config/ConVar.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -38,14 +37,15 @@
 #include "skins/SkinManagement.h"
 #include "tokens/TokensManagement.h"
 
+#include "support/QuietLog.h"
 #include "support/RatioToFloor.h"
-#include "support/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 using namespace Quorlan::Tapstride;
 
-using Bench::TempFolder;
+using Testing::TemporaryFolder;
 
 /// Every row of one save, as texts and numbers ready to bind.
 struct SaveRows {
@@ -66,8 +66,7 @@ struct SaveRows {
 class LaunchedGame {
 public:
     LaunchedGame() {
-        Engine::Log::SetStandardErrorEnabled(false);
-        Platform::InstallFakeServices(folder.path);
+        Platform::InstallFakeServices(folder.path());
         Save::InitScript::OnBeforeSceneLoadRuntimeMethod();
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Main");
         scene.CreateRoot("Player").AddComponent<Player::PlayerController>();
@@ -113,7 +112,8 @@ public:
         return rows;
     }
 
-    TempFolder folder;
+    Testing::QuietLog quiet;
+    TemporaryFolder folder{"tapstride-bench"};
     Engine::EngineLoop loop;
     Save::SaveGuard* guard = nullptr;
 };
@@ -192,9 +192,9 @@ void RawSqliteFloor(benchmark::State& state) {
         LaunchedGame game; // only for the same rows
         rows = LaunchedGame::Rows();
     }
-    TempFolder folder;
+    TemporaryFolder folder{"tapstride-bench"};
     sqlite3* db = nullptr;
-    const std::string file = (folder.path / "floor.sqlite").string();
+    const std::string file = (folder / "floor.sqlite").string();
     Check(db, sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), "open");
     Exec(db, SQL::Durability::JournalModePragma);
     Exec(db, SQL::Durability::SynchronousPragma);

@@ -28,20 +28,20 @@
 #include "platform/remote/FakeRemoteSettings.h"
 
 #include "support/RatioToFloor.h"
-#include "support/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 using namespace Quorlan::Tapstride;
 
-using Bench::TempFolder;
+using Testing::TemporaryFolder;
 
 /// The registry with the game's defaults, its settings table on a database of its own.
 struct GameSettings {
     GameSettings() {
         Platform::Services::Current().Clock(std::make_unique<Platform::FakeClock>());
         Platform::Services::Current().RemoteSettings(std::make_unique<Platform::FakeRemoteSettings>());
-        connection = std::make_unique<SQL::SQLConnection>(folder.path / "data.sqlite");
+        connection = std::make_unique<SQL::SQLConnection>(folder / "data.sqlite");
         Config::Settings::Instance().LoadDefaults();
         Config::Settings::Instance().Table(std::make_unique<Config::SqlConVarTable>(*connection));
     }
@@ -56,7 +56,7 @@ struct GameSettings {
         return rows;
     }
 
-    TempFolder folder;
+    TemporaryFolder folder{"tapstride-bench"};
     std::unique_ptr<SQL::SQLConnection> connection;
 };
 
@@ -90,9 +90,9 @@ BENCHMARK(WriteConVarsRows)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 void RawSqliteFloor(benchmark::State& state) {
     GameSettings game; // only for the same rows
     const auto rows = GameSettings::SavedRows();
-    TempFolder folder;
+    TemporaryFolder folder{"tapstride-bench"};
     sqlite3* db = nullptr;
-    const std::string file = (folder.path / "floor.sqlite").string();
+    const std::string file = (folder / "floor.sqlite").string();
     Check(db, sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), "open");
     Exec(db, SQL::Durability::JournalModePragma);
     Exec(db, SQL::Durability::SynchronousPragma);

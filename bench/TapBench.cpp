@@ -14,13 +14,11 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include "config/Settings.h"
 #include "engine/backend/FixedAdvanceTextRasterizer.h"
 #include "engine/backend/RecordingRenderer.h"
 #include "engine/backend/ScriptedInputSource.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
@@ -32,9 +30,11 @@
 #include "platform/FakeServices.h"
 #include "platform/Services.h"
 #include "player/PlayerAccount.h"
+#include "support/QuietLog.h"
+#include "support/TapSceneBuilder.h"
+#include "support/TemporaryFolder.h"
 #include "tapping/ITapGate.h"
 #include "tapping/MainKebab.h"
-#include "tapping/TapSceneBuilder.h"
 #include "ui/helpers/ErrorCanvas.h"
 
 #include "support/CountingAllocator.h"
@@ -54,17 +54,10 @@ struct OpenGate final : ITapGate {
     [[nodiscard]] bool CanClick() const override { return true; }
 };
 
-std::filesystem::path TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-tapbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return pattern;
-}
-
 /// The main screen's tapping corner, headless, as the tests build it.
 class TapWorld {
 public:
-    explicit TapWorld(int maxChance) : folder(TemporaryFolder()), fakes(Platform::InstallFakeServices(folder)) {
-        Engine::Log::SetStandardErrorEnabled(false);
+    explicit TapWorld(int maxChance) : fakes(Platform::InstallFakeServices(folder.path())) {
         Config::Settings::Instance().LoadDefaults();
         loop.inputSource(&input);
         loop.renderer(&renderer);
@@ -101,19 +94,14 @@ public:
         loop.RunFrame(FrameSeconds);
     }
 
-    /// Removes the data folder and the fakes after the loop and its scene are gone.
+    /// Drops the fakes after the loop and its scene are gone, and before the data folder goes.
     struct Cleanup {
-        std::filesystem::path folder;
-        ~Cleanup() {
-            Platform::Services::Current().Reset();
-            Engine::Log::SetStandardErrorEnabled(true);
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
+        ~Cleanup() { Platform::Services::Current().Reset(); }
     };
 
-    std::filesystem::path folder;
-    Cleanup cleanup{folder};
+    Testing::QuietLog quiet;
+    Testing::TemporaryFolder folder{"tapstride-tapbench"};
+    Cleanup cleanup;
     Platform::FakeServices fakes;
     OpenGate gate;
     std::unique_ptr<Engine::GameObject> tapEffect = TapScene::TapEffectTemplate(1);

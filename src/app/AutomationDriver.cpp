@@ -15,6 +15,7 @@
 #include "engine/backend/ScriptedInputSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/ads/IAdNetwork.h"
 #include "platform/clock/FakeClock.h"
 
 namespace Quorlan::Tapstride::App {
@@ -125,6 +126,13 @@ public:
             throw CommandFailure("expected convar " + c.key + " to be " + DoubleQuoted(c.value) + ", it is " +
                                  DoubleQuoted(value));
         }
+    }
+    void operator()(const Script::Ad& c) {
+        if (d.adNetwork == nullptr) throw CommandFailure("this run has no advertising network");
+        if (!d.adNetwork->Showing()) throw CommandFailure("no advert is on screen");
+        const bool done = c.action == Script::AdAction::Finish ? d.adNetwork->Finish() : d.adNetwork->Close();
+        if (!done) throw CommandFailure("the advert on screen cannot be closed before its countdown ends");
+        driver.RunFrame();
     }
     void operator()(const Script::Quit&) { driver.stopRequested = true; }
 

@@ -16,7 +16,8 @@ class ScriptedInputSource;
 
 namespace Quorlan::Tapstride::Platform {
 class FakeClock;
-}
+class IAdNetwork;
+} // namespace Quorlan::Tapstride::Platform
 
 namespace Quorlan::Tapstride::App {
 
@@ -43,6 +44,8 @@ public:
         Engine::IRenderer* renderer = nullptr;
         /// Null: clock commands fail as script errors.
         Platform::FakeClock* clock = nullptr;
+        /// Whose adverts the `ad` commands finish or close. Null: they fail as script errors.
+        Platform::IAdNetwork* adNetwork = nullptr;
         /// Null: convar commands fail as script errors.
         const IConVarInspector* conVars = nullptr;
         /// Where dump commands write.

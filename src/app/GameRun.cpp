@@ -9,7 +9,7 @@
 #include "backends/IBackend.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +17,8 @@
 #include "platform/DesktopServices.h"
 #include "platform/FakeServices.h"
 #include "platform/Services.h"
+#include "platform/ads/AdNetworkSettings.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/app/IAppControl.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/clock/SystemClock.h"
@@ -77,6 +79,16 @@ void LoadGameScenes() {
 GameRun::GameRun(GameRunOptions options) : settings(std::move(options)) {
     if (!(settings.frameSeconds > 0)) throw std::invalid_argument("the frame time must be above 0");
     services = std::make_unique<ServicesInstallation>(settings, fakeClock, fakes);
+    if (settings.headless || settings.scripted) {
+        // Frames of a fixed length must meet adverts that take as long every time: the network's time
+        // moves with them, and its draws repeat with its seed.
+        Platform::Services& installed = Platform::Services::Current();
+        auto stepped = std::make_unique<Platform::SimulatedAdNetwork>(
+            Platform::AdNetworkSettings::Read(installed.DataDirectory().Path()),
+            Platform::SimulatedAdNetwork::Pace::Stepped);
+        adNetwork = stepped.get();
+        installed.AdNetwork(std::move(stepped));
+    }
     if (!settings.assetsFolder.empty()) Engine::Resources::UseAssetsFolder(settings.assetsFolder);
     device = MakeBackend(settings);
     frameLoop = std::make_unique<Engine::EngineLoop>();
@@ -98,6 +110,7 @@ GameRun::GameRun(GameRunOptions options) : settings(std::move(options)) {
     devices.input = &scriptInput->script();
     devices.renderer = &device->renderer();
     devices.clock = fakeClock;
+    devices.adNetwork = &Platform::Services::Current().AdNetwork();
     devices.conVars = settings.conVars != nullptr ? settings.conVars : &settingsConVars;
     devices.output = settings.output != nullptr ? settings.output : &std::cout;
     devices.frameSeconds = settings.frameSeconds;
@@ -119,6 +132,8 @@ bool GameRun::RunFrame() {
     // A script's frames all stand for the same time, whatever the window's real pace, so it repeats.
     if (settings.scripted) seconds = settings.frameSeconds;
     ReportWindowSize();
+    // What the network has to say by the end of this frame's time arrives before the frame runs.
+    if (adNetwork != nullptr) adNetwork->Advance(seconds);
     frameLoop->RunFrame(seconds);
     if (!firstFrameDone) {
         firstFrameDone = true;

@@ -17,6 +17,9 @@ class IBackend;
 namespace Quorlan::Tapstride::Engine {
 class EngineLoop;
 }
+namespace Quorlan::Tapstride::Platform {
+class SimulatedAdNetwork;
+}
 namespace Quorlan::Tapstride::App {
 
 /// One run of the game: the platform services, the log file, a backend, the frame loop with the engine's
@@ -47,6 +50,9 @@ public:
     /// The installed fakes, to steer and inspect (analytics recorded, notifications scheduled); empty
     /// with desktop services.
     [[nodiscard]] const std::optional<Platform::FakeServices>& fakeServices() const { return fakes; }
+    /// The advertising network of a headless or scripted run, whose time moves with the frames; null in
+    /// a window, where adverts take real seconds.
+    [[nodiscard]] Platform::SimulatedAdNetwork* steppedAdNetwork() const { return adNetwork; }
     [[nodiscard]] const GameRunOptions& options() const { return settings; }
 
 private:
@@ -61,6 +67,7 @@ private:
     // goes before the devices it borrows, and the services last of all.
     std::unique_ptr<ServicesInstallation> services;
     Platform::FakeClock* fakeClock = nullptr;
+    Platform::SimulatedAdNetwork* adNetwork = nullptr;
     std::optional<Platform::FakeServices> fakes;
     std::unique_ptr<Backends::IBackend> device;
     std::unique_ptr<Engine::EngineLoop> frameLoop;

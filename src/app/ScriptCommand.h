@@ -89,6 +89,11 @@ struct ExpectConVar {
     std::string key;
     std::string value;
 };
+/// The player's side of the advert on screen: watch it to its end and close it, or close it now.
+enum class AdAction { Finish, Close };
+struct Ad {
+    AdAction action = AdAction::Finish;
+};
 struct Quit {};
 
 } // namespace Script
@@ -97,7 +102,7 @@ using ScriptAction =
     std::variant<Script::RunFrames, Script::RunSeconds, Script::Tap, Script::Pointer, Script::Touch, Script::TypeText,
                  Script::ClockSet, Script::ClockAdvance, Script::Focus, Script::Pause, Script::Screenshot,
                  Script::DumpConVar, Script::DumpObject, Script::ExpectText, Script::ExpectActive, Script::ExpectExists,
-                 Script::ExpectFill, Script::ExpectConVar, Script::Quit>;
+                 Script::ExpectFill, Script::ExpectConVar, Script::Ad, Script::Quit>;
 
 /// One line of a script, parsed: what to do and where it came from, for messages.
 struct ScriptCommand {

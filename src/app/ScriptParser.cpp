@@ -193,6 +193,12 @@ ScriptAction ParseExpect(const Words& w) {
     throw LineError("usage: " + std::string(usage));
 }
 
+ScriptAction ParseAd(const Words& w) {
+    ExpectCount(w, 1, 1, 1, "ad finish|close");
+    const bool finish = Choice(w[1], "finish", "close", "the advert's ending");
+    return Script::Ad{finish ? Script::AdAction::Finish : Script::AdAction::Close};
+}
+
 ScriptAction ParseQuit(const Words& w) {
     ExpectCount(w, 1, 0, 0, "quit");
     return Script::Quit{};
@@ -221,6 +227,7 @@ const std::vector<CommandEntry>& Commands() {
         {"screenshot", ParseScreenshot},
         {"dump", ParseDump},
         {"expect", ParseExpect},
+        {"ad", ParseAd},
         {"quit", ParseQuit},
     };
     return commands;

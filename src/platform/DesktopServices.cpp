@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/Services.h"
+#include "platform/ads/AdNetworkSettings.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/analytics/DesktopAnalytics.h"
 #include "platform/analytics/DesktopAppEvents.h"
 #include "platform/analytics/DesktopLeaderboard.h"
@@ -50,6 +52,8 @@ DesktopServices InstallDesktopServices(const std::filesystem::path& dataDirector
     services.Leaderboard(std::make_unique<DesktopLeaderboard>(folder, clock));
     services.LocalNotifications(std::make_unique<DesktopLocalNotifications>(folder, clock));
     services.HttpClient(std::make_unique<CurlHttpClient>());
+    services.AdNetwork(std::make_unique<SimulatedAdNetwork>(AdNetworkSettings::Read(folder),
+                                                            SimulatedAdNetwork::Pace::RealTime));
     return installed;
 }
 

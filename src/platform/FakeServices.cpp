@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Services.h"
+#include "platform/ads/FakeAdNetwork.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAppEvents.h"
 #include "platform/analytics/FakeLeaderboard.h"
@@ -52,6 +53,7 @@ FakeServices InstallFakeServices(const std::filesystem::path& dataDirectory) {
         Install(services, &Services::LocalNotifications, std::make_unique<FakeLocalNotifications>());
     fakes.HttpClient = Install(services, &Services::HttpClient, std::make_unique<FakeHttpClient>());
     fakes.Device = Install(services, &Services::Device, std::make_unique<FakeDevice>());
+    fakes.AdNetwork = Install(services, &Services::AdNetwork, std::make_unique<FakeAdNetwork>());
     return fakes;
 }
 

@@ -18,6 +18,7 @@ class FakeLeaderboard;
 class FakeLocalNotifications;
 class FakeHttpClient;
 class FakeDevice;
+class FakeAdNetwork;
 
 /// The installed fakes, for the test (or automation script) to steer and inspect. Not
 /// owned: they live in Services::Current() until it is reset. The screen is the desktop one,
@@ -37,6 +38,8 @@ struct FakeServices {
     FakeLocalNotifications* LocalNotifications = nullptr;
     FakeHttpClient* HttpClient = nullptr;
     FakeDevice* Device = nullptr;
+    /// Answers nothing until a test delivers its notifications.
+    FakeAdNetwork* AdNetwork = nullptr;
 };
 
 /// Replaces every service in Services::Current() with a fake. Files (the database) go to

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/ads/IAdNetwork.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/IAppEvents.h"
 #include "platform/analytics/ILeaderboard.h"
@@ -71,9 +72,14 @@ void Services::Device(std::unique_ptr<IDevice> service) {
     device = std::move(service);
 }
 
+void Services::AdNetwork(std::unique_ptr<IAdNetwork> service) {
+    adNetwork = std::move(service);
+}
+
 void Services::Reset() {
     // Services that record events hold on to the clock and the data directory, so they go
-    // first and those two last.
+    // first and those two last. The advertising network stops its thread before anything else goes.
+    adNetwork.reset();
     device.reset();
     httpClient.reset();
     localNotifications.reset();

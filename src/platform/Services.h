@@ -20,6 +20,7 @@ class ILeaderboard;
 class ILocalNotifications;
 class IHttpClient;
 class IDevice;
+class IAdNetwork;
 
 /// The phone's services, one slot each. The executable installs the desktop
 /// implementations at start; tests install fakes. The game reaches every service
@@ -47,6 +48,7 @@ public:
     ILocalNotifications& LocalNotifications() const { return Get(localNotifications, "local notifications"); }
     IHttpClient& HttpClient() const { return Get(httpClient, "http client"); }
     IDevice& Device() const { return Get(device, "device"); }
+    IAdNetwork& AdNetwork() const { return Get(adNetwork, "advertising network"); }
 
     void Clock(std::unique_ptr<IClock> service);
     void AppInfo(std::unique_ptr<IAppInfo> service);
@@ -62,6 +64,7 @@ public:
     void LocalNotifications(std::unique_ptr<ILocalNotifications> service);
     void HttpClient(std::unique_ptr<IHttpClient> service);
     void Device(std::unique_ptr<IDevice> service);
+    void AdNetwork(std::unique_ptr<IAdNetwork> service);
 
     /// Drops every service (tests start each case from a clean slate).
     void Reset();
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<ILocalNotifications> localNotifications;
     std::unique_ptr<IHttpClient> httpClient;
     std::unique_ptr<IDevice> device;
+    std::unique_ptr<IAdNetwork> adNetwork;
 };
 
 } // namespace Quorlan::Tapstride::Platform

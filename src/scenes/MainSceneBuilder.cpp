@@ -45,6 +45,7 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene);
+            MainScene::BuildAdverts(scene, build->click);
             Helpers::UI::ErrorCanvas::Create(scene);
             // A later load of the scene starts from a fresh reading of the tuning.
             *build = Build{};

@@ -9,12 +9,12 @@
 #include "accessories/AccessoriesObjectsPack.h"
 #include "accessories/AccessoryContentSamples.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/res/ContentError.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
 #include "collections/SkinAlreadyRegisterException.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(AccessoryRegistrationTest, ANameTwiceFailsRegistrationNamingTheEntry) {
     const std::string twice = R"({"objects": [)" + Samples::Item("cap", 1, 1, "GOLD", "ACCESSORY") + "," +
                               Samples::Item("cap", 2, 1, "GOLD", "ACCESSORY") + "]}";
     UseContent({{"a", Samples::OnePack}}, twice);
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     try {
         Registry().RegisterSkins();

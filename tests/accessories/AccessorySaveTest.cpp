@@ -6,9 +6,10 @@
 
 #include "accessories/AccessoryContentSamples.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "skins/CollectionsFixture.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {
@@ -26,13 +27,16 @@ protected:
     static Accessory& Get(const std::string& name) { return *Registry().GetAccessory(name); }
     static float Bonus() { return Config::Settings::Instance().getFloat("accessories_bonus"); }
     static SQL::SQLConnection& Database() { return SQL::SQLConnection::Instance(); }
+
+    // Wearing an item and taking it off log each step, in every test here.
+    Testing::QuietLog quiet;
 };
 
 TEST_F(AccessorySaveTest, TooManySelectedRowsWearTheFirstClothesAndTheFirstFourAccessoriesInRowOrder) {
     Database().WriteAccessories({Row("a5", true, true), Row("shirt", true, true), Row("a4", true, true),
                                  Row("jacket", true, true), Row("free", true, true), Row("a2", true, true),
                                  Row("a1", true, true)});
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     MakeController();
 
     const std::vector<const char*> slots = {"a5", "a4", "free", "a2"};
@@ -105,7 +109,7 @@ TEST_F(AccessorySaveTest, TakingItemsOffIsSavedToo) {
 TEST_F(AccessorySaveTest, ARegistrationThatFailedLeavesTheSavedPurchasesAlone) {
     Database().WriteAccessories({Row("a1", true, true)});
     UseContent({{"a", Samples::OnePack}}, R"({"objects": [{"name": "a1"}]})");
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     MakeController();
     ASSERT_FALSE(Registry().GetIsInitialized());
     EXPECT_TRUE(log.Contains("Accessories not registered: Accessories/objects.json: field 'objects': entry 0 (a1)"));

@@ -8,8 +8,9 @@
 #include "accessories/AccessoryContentSamples.h"
 #include "config/ConVar.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "skins/CollectionsFixture.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Accessories {
 namespace {
@@ -29,6 +30,8 @@ protected:
     static Accessory& Get(const std::string& name) { return *Registry().GetAccessory(name); }
     static float Bonus() { return Config::Settings::Instance().getFloat("accessories_bonus"); }
 
+    // Wearing an item and taking it off log each step, in every test here.
+    Testing::QuietLog quiet;
     std::vector<std::pair<float, float>> changes; // (old, new) of "accessories_bonus"
 };
 
@@ -105,7 +108,7 @@ TEST_F(AccessorySlotsTest, ASlotThatCannotTakeTheItemChangesNothing) {
 TEST_F(AccessorySlotsTest, TakingOutAnAccessoryThatIsNotInTheSlotItNamesChangesNothing) {
     Registry().SelectSlot(0, Get("a1"));
     Get("a2").SetId(0); // claims slot 0, which holds a1
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     Registry().DeselectAccessory(Get("a2"));
     Registry().DeselectAccessory(Get("a4")); // in no slot at all

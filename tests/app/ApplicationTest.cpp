@@ -4,16 +4,16 @@
 #include <sstream>
 
 #include "BuildInfo.h"
-#include "HeadlessGame.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {
 
 class ApplicationTest : public testing::Test {
 protected:
-    TemporaryFolder folder;
+    Tapstride::Testing::TemporaryFolder folder;
     std::ostringstream output;
     std::ostringstream errors;
 

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "ButtonScene.h"
-#include "HeadlessGame.h"
 #include "app/IConVarInspector.h"
 #include "app/ScriptError.h"
 #include "platform/clock/FakeClock.h"
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {
@@ -84,6 +84,7 @@ TEST_F(AutomationDriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect exists Canvas/Button false", 1, "not to exist"},
         {"expect convar missing_key 1", 1, "no convar 'missing_key'"},
         {"dump object Nowhere", 1, "no object at 'Nowhere'"},
+        {"frames 1\nad finish", 2, "no advert is on screen"},
     };
     for (const Case& c : cases) {
         auto [line, message] = Failure(c.script);

@@ -5,17 +5,18 @@
 #include <iterator>
 
 #include "ButtonScene.h"
-#include "HeadlessGame.h"
 #include "app/QuitSignals.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "support/LogCapture.h"
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {
 
 TEST(GameRun, HooksRunAroundTheFirstSceneAndTheirErrorsAreLoggedNotFatal) {
-    TemporaryFolder data;
+    Tapstride::Testing::TemporaryFolder data;
     std::vector<std::string> order;
     GameRunOptions options;
     options.services = GameRunOptions::PlatformServices::Fake;
@@ -29,7 +30,7 @@ TEST(GameRun, HooksRunAroundTheFirstSceneAndTheirErrorsAreLoggedNotFatal) {
         order.push_back("scene");
         Engine::SceneManager::CreateScene("Empty");
     };
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
     GameRun game(std::move(options));
     EXPECT_EQ(order, (std::vector<std::string>{"before", "scene"}));
     EXPECT_TRUE(log.Contains("settings table unreadable"));

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "HeadlessGame.h"
-#include "ImageComparison.h"
 #include "WidgetGalleryScene.h"
+#include "support/app/HeadlessGame.h"
+#include "support/app/ImageComparison.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 namespace {
@@ -67,7 +67,7 @@ TEST(ScreenshotReference, TheWindowedGameSavesTheSamePicture) {
 }
 
 TEST(ScreenshotReference, TheComparisonSeesASmallChange) {
-    TemporaryFolder folder;
+    Tapstride::Testing::TemporaryFolder folder;
     std::filesystem::path changed = folder.path() / "changed.png";
     std::filesystem::copy_file(Reference, changed);
     ImageDifference same = ComparePngFiles(changed, Reference, ChannelTolerance);

@@ -57,6 +57,8 @@ TEST(ScriptParser, ReadsValuesOfEveryKind) {
     EXPECT_EQ(Only<Script::Screenshot>("screenshot out/shot.png").file, "out/shot.png");
     EXPECT_EQ(Only<Script::DumpConVar>("dump convar player_cash").key, "player_cash");
     EXPECT_EQ(Only<Script::DumpObject>("dump object Canvas").path, "Canvas");
+    EXPECT_EQ(Only<Script::Ad>("ad finish").action, Script::AdAction::Finish);
+    EXPECT_EQ(Only<Script::Ad>("ad close").action, Script::AdAction::Close);
 
     const auto& text = Only<Script::ExpectText>(R"(expect text Canvas/Cash "1.5 K")");
     EXPECT_EQ(text.path, "Canvas/Cash");
@@ -107,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"expect active Canvas maybe", "true or false"},
                     BadLine{"expect fill Canvas/Bar half", "must be a number"},
                     BadLine{"expect colour Canvas red", "usage: expect"}, BadLine{"quit now", "usage: quit"},
+                    BadLine{"ad skip", "finish or close"}, BadLine{"ad", "usage: ad"},
                     BadLine{"type \"unclosed", "unclosed quote"}, BadLine{"type \"a\"b", "closing quote"},
                     BadLine{"type \"\\t\"", "unknown escape"}));
 

@@ -9,11 +9,11 @@
 
 #include <SDL2/SDL.h>
 
-#include "ScopedTempFolder.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {
@@ -51,8 +51,8 @@ protected:
     }
 
     SdlLibraries libraries;
-    Engine::LogCapture log;
-    ScopedTempFolder folder;
+    Testing::LogCapture log;
+    Testing::TemporaryFolder folder;
     std::filesystem::path shortClip;
     std::filesystem::path longClip;
 };

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "BackendsTestData.h"
-#include "ScopedTempFolder.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends {
 namespace {
@@ -42,7 +42,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 class BackendsTest : public ::testing::Test {
 protected:
-    ScopedTempFolder folder;
+    Testing::TemporaryFolder folder;
 };
 
 TEST_F(BackendsTest, HeadlessFramesAreFixedRecordedAndNeedNoVideo) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "BackendsTestData.h"
-#include "ScopedTempFolder.h"
 #include "backends/sdl/RenderResources.h"
 #include "backends/sdl/SoftwareCanvasRenderer.h"
 #include "engine/backend/DrawList.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {
@@ -69,10 +69,10 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     RenderResources resources{TestData};
     SoftwareCanvasRenderer canvas{resources};
-    ScopedTempFolder folder;
+    Testing::TemporaryFolder folder;
 };
 
 TEST_F(DrawListRendererTest, SameListGivesTheSamePngBytes) {

@@ -6,11 +6,11 @@
 #include <SDL2/SDL_image.h>
 
 #include "BackendsTestData.h"
-#include "ScopedTempFolder.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/SpriteAlphaSampler.h"
 #include "backends/sdl/SpriteSurfaceCache.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 class SpriteSurfaceCacheTest : public ::testing::Test {
 protected:
     SdlLibraries libraries;
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     SpriteSurfaceCache cache{TestData};
 };
 
@@ -55,7 +55,7 @@ TEST_F(SpriteSurfaceCacheTest, StaysWithinItsByteBudget) {
 }
 
 TEST_F(SpriteSurfaceCacheTest, PngKeepsItsOwnSizeAndSharesOneDecode) {
-    ScopedTempFolder folder;
+    Testing::TemporaryFolder folder;
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 10, 20, 30, 255));
     ASSERT_EQ(IMG_SavePNG(image.get(), (folder / "tile.png").string().c_str()), 0);
@@ -80,7 +80,7 @@ TEST_F(SpriteSurfaceCacheTest, AMissingSpriteIsReportedOnceWithItsPath) {
 }
 
 TEST_F(SpriteSurfaceCacheTest, ACorruptFileIsReportedNotThrown) {
-    ScopedTempFolder folder;
+    Testing::TemporaryFolder folder;
     std::ofstream(folder / "broken.png") << "definitely not a png";
 
     SpriteSurfaceCache broken(folder.path());

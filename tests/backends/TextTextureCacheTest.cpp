@@ -3,7 +3,7 @@
 #include "backends/sdl/FontLibrary.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/TextTextureCache.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(TextTextureCacheTest, EmptyTextDrawsNothing) {
 
 TEST(FontLibrary, UnknownFontFallsBackToTheDefaultWithOneWarning) {
     SdlLibraries libraries;
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     FontLibrary fonts;
     for (int size : {20, 24, 20}) {
         EXPECT_NE(fonts.Get("NoSuchFace-Regular", size), nullptr);
@@ -79,7 +79,7 @@ TEST(FontLibrary, UnknownFontFallsBackToTheDefaultWithOneWarning) {
 
 TEST(FontLibrary, WithoutAnyReadableFontTextIsSkippedWithOneError) {
     SdlLibraries libraries;
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     FontLibrary fonts([](std::string_view) { return std::filesystem::path("/nonexistent/font.otf"); });
     EXPECT_EQ(fonts.Get("RobotoSlab-Regular", 20), nullptr);
     EXPECT_EQ(fonts.Get("Other", 20), nullptr);

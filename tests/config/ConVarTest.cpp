@@ -15,8 +15,8 @@
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
 #include "config/Culture.h"
-#include "engine/core/Log.h"
 #include "platform/remote/FakeRemoteSettings.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Config {
 namespace {
@@ -154,8 +154,7 @@ TEST(ConVar, ToStringIsTheNameABlankAndTheValue) {
 }
 
 TEST(ConVar, AFailingListenerIsLoggedAndEndsTheNotificationButTheStoreStands) {
-    Engine::Log::SetStandardErrorEnabled(false);
-    Engine::LogCapture capture;
+    Testing::LogCapture capture;
     ConVarInteger counter("total_click", 0, true, true);
     std::vector<std::string> calls;
     counter.OnValueChange.Add([&](ConVar&, const Value&, const Value&) { calls.push_back("first"); });
@@ -171,7 +170,6 @@ TEST(ConVar, AFailingListenerIsLoggedAndEndsTheNotificationButTheStoreStands) {
     EXPECT_EQ(counter.getInt(), 1);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(capture.Contains("listener broke"));
-    Engine::Log::SetStandardErrorEnabled(true);
 }
 
 TEST(ConVar, AListenerThatStoresAgainDoesNotChangeWhatTheOthersAreTold) {

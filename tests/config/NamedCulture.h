@@ -2,11 +2,11 @@
 
 #include "config/Culture.h"
 
-namespace Quorlan::Tapstride::Config::Testing {
+namespace Quorlan::Tapstride::Testing {
 
 /// One of the cultures the game knows, by name ("en-US", "de-DE", ...).
-inline const Culture& Named(const char* name) {
-    return *Culture::Find(name);
+inline const Config::Culture& Named(const char* name) {
+    return *Config::Culture::Find(name);
 }
 
-} // namespace Quorlan::Tapstride::Config::Testing
+} // namespace Quorlan::Tapstride::Testing

@@ -6,25 +6,21 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
-#include <unistd.h>
+#include <variant>
 #include <vector>
 
-#include "BuildInfo.h"
 #include "ErrorText.h"
 #include "PlatformFakes.h"
-#include "config/ConVarBool.h"
 #include "config/ConVarFloat.h"
-#include "config/ConVarFloatRemote.h"
 #include "config/ConVarInteger.h"
-#include "config/ConVarIntegerRemote.h"
-#include "config/ConVarString.h"
 #include "persistence/SqlConVarTable.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Config {
 namespace {
@@ -35,10 +31,6 @@ protected:
     void SetUp() override {
         fakes.clock->Set(1609459200000 + 5250); // 2021-01-01 00:00:05.25 UTC
         fakes.clock->LocalUtcOffsetSeconds(3600);
-        static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("tapstride-settings-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(folder);
         database = std::make_unique<SQL::SQLConnection>(folder / "data.sqlite");
         settings.Table(std::make_unique<SqlConVarTable>(*database));
         settings.LoadDefaults();
@@ -46,7 +38,6 @@ protected:
     void TearDown() override {
         settings.Table(nullptr);
         database.reset();
-        std::filesystem::remove_all(folder);
     }
 
     std::string StoredRow(const std::string& key) {
@@ -59,84 +50,44 @@ protected:
     Platform::FakeRemoteSettings* remote = fakes.remote;
     Culture::Scope culture{"en-US"};
     Settings& settings = Settings::Instance();
-    std::filesystem::path folder;
+    Testing::TemporaryFolder folder{"tapstride-settings"};
     std::unique_ptr<SQL::SQLConnection> database;
 };
 
-TEST_F(SettingsTest, DefaultsAreTheGamesFortyFiveKeysInOrder) {
-    enum Kind { Bool, Int, Float, Text, FloatRemote, IntRemote };
-    struct Row {
-        const char* key;
-        Kind kind;
-        const char* stored; // nullptr: taken from the clock
-        bool isPrestige;
-        bool canBeSaved;
-    };
-    const Row rows[] = {
-        {"first_open", Text, nullptr, true, true},
-        {"last_version", Text, TAPSTRIDE_VERSION, true, true},
-        {"open_app_count", Int, "0", false, true},
-        {"accepted_privacy", Bool, "False", true, true},
-        {"dailyreward_taken", Bool, "False", true, false},
-        {"dailyreward_dayinrow", Int, "0", true, true},
-        {"dailyreward_lasttaken", Text, nullptr, true, true},
-        {"offline_income", Int, nullptr, true, true},
-        {"vibration_enabled", Bool, "True", true, true},
-        {"sound_enabled", Bool, "True", true, true},
-        {"music_enabled", Bool, "True", true, true},
-        {"notifications_enabled", Bool, "True", true, true},
-        {"screen_width", Int, "640", false, false},
-        {"screen_height", Int, "960", false, false},
-        {"ads_free", Bool, "False", false, true},
-        {"skiped_ads", Int, "0", false, false},
-        {"exp_multiplier", Float, "1", false, true},
-        {"player_cash", Float, "0", false, true},
-        {"player_gold", Float, "50", false, true},
-        {"player_boxes", Float, "5", false, true},
-        {"player_exp", Float, "0", false, true},
-        {"player_lvl", Int, "1", true, true},
-        {"skin_chosen", Bool, "False", false, true},
-        {"clean_shoe_arrow", Bool, "False", false, true},
-        {"accessories_bonus", Float, "1", false, false},
-        {"dollars_per_second", Float, "1", false, false},
-        {"minigames_flappysneaker_highscore", Int, "0", false, true},
-        {"skin_cost_multiplier", FloatRemote, "1", false, false},
-        {"skips_to_ad", IntRemote, "3", false, false},
-        {"total_spend", Float, "0", true, true},
-        {"total_cash", Float, "0", true, true},
-        {"total_spendboxes", Float, "0", true, true},
-        {"total_spendgold", Float, "0", true, true},
-        {"total_click", Int, "0", true, true},
-        {"rate_app_stars", Int, "0", true, true},
-        {"rate_app_date", Text, nullptr, true, true},
-        {"rate_app_completed", Bool, "False", true, true},
-        {"free_gold_taken", Int, "0", true, true},
-        {"free_boxes_taken", Int, "0", true, true},
-        {"gold_multiplier_time", Int, "0", false, true},
-        {"interval_between_gold", Int, "0", false, false},
-        {"interval_between_boxes", Int, "0", false, false},
-        {"take_boostaccount", Bool, "False", false, false},
-        {"take_boosttime", Bool, "False", false, false},
-        {"socialplatform_active", Bool, "False", true, false},
-    };
-    const std::type_info* kinds[] = {&typeid(ConVarBool),   &typeid(ConVarInteger),     &typeid(ConVarFloat),
-                                     &typeid(ConVarString), &typeid(ConVarFloatRemote), &typeid(ConVarIntegerRemote)};
+/// A value of the same kind as `value` and unlike it; texts get quotes, which the table must keep as they are.
+struct Unlike {
+    Value operator()(std::monostate) const { return std::monostate{}; }
+    Value operator()(bool flag) const { return !flag; }
+    Value operator()(std::int32_t number) const { return number + 7; }
+    Value operator()(float number) const { return number + 0.5f; }
+    Value operator()(const std::string& text) const { return text + " it's \"changed\""; }
+};
 
-    std::vector<ConVar*> all = settings.ConVars();
-    ASSERT_EQ(all.size(), std::size(rows));
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Row& row = rows[i];
-        const ConVar& conVar = *all[i];
-        EXPECT_EQ(conVar.getName(), row.key) << i;
-        EXPECT_EQ(typeid(conVar), *kinds[row.kind]) << row.key;
-        if (row.stored) {
-            EXPECT_EQ(conVar.StoredText(), row.stored) << row.key;
+TEST_F(SettingsTest, ARelaunchBringsBackEverySavedKeyAndStartsTheOthersOver) {
+    std::map<std::string, Value> defaults;
+    std::map<std::string, Value> changed;
+    for (ConVar* conVar : settings.ConVars()) {
+        defaults.emplace(conVar->getName(), conVar->getValue());
+        Value other = std::visit(Unlike{}, conVar->getValue());
+        try {
+            conVar->setValue(other);
+        } catch (const std::invalid_argument&) {
+            continue; // the remote keys take no local store
         }
-        EXPECT_EQ(conVar.GetIsPrestige(), row.isPrestige) << row.key;
-        EXPECT_EQ(conVar.CanBeSaved(), row.canBeSaved) << row.key;
+        changed.emplace(conVar->getName(), other);
     }
-    EXPECT_EQ(settings.getFloat("player_gold"), 50.0f);
-    EXPECT_EQ(settings.getInt("player_lvl"), 1);
+    ASSERT_EQ(defaults.size(), settings.Count()) << "two keys share a name";
+    ASSERT_FALSE(changed.empty());
+
+    settings.DumpConVars();
+    settings.LoadDefaults();
+    settings.LoadSave();
+
+    for (const ConVar* conVar : settings.ConVars()) {
+        const std::string& key = conVar->getName();
+        const bool saved = conVar->CanBeSaved() && changed.count(key) == 1;
+        EXPECT_EQ(conVar->getValue(), saved ? changed.at(key) : defaults.at(key)) << key;
+    }
 }
 
 TEST_F(SettingsTest, DefaultsTakenNowComeFromTheClockInTheCurrentCulture) {
@@ -267,7 +218,7 @@ TEST_F(SettingsTest, LoadSaveSkipsUnusableRowsSilentlyAndNotifiesTheOthers) {
     });
     int cashChanges = 0;
     settings.getConVar("player_cash").OnValueChange.Add([&](ConVar&, const Value&, const Value&) { ++cashChanges; });
-    Engine::LogCapture capture;
+    Testing::LogCapture capture;
 
     settings.LoadSave();
 

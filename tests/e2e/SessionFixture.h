@@ -9,7 +9,7 @@
 #include "platform/clock/FakeClock.h"
 #include "skins/PlayerController.h"
 #include "skins/SkinManagement.h"
-#include "tapping/TapFixture.h"
+#include "support/TapFixture.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Testing {

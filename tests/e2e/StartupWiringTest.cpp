@@ -7,11 +7,12 @@
 #include "accessories/AccessoriesManagement.h"
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "save/SaveGuard.h"
 #include "skins/SkinManagement.h"
+#include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -22,18 +23,9 @@ namespace fs = std::filesystem;
 /// holds only a save guard.
 class StartupWiringTest : public ::testing::Test {
 protected:
-    StartupWiringTest() {
-        std::string pattern = (fs::temp_directory_path() / "tapstride-e2e-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern;
-        Engine::Log::SetStandardErrorEnabled(false);
-    }
     ~StartupWiringTest() override {
         Skins::SkinManagement::ResetInstance();
         Accessories::AccessoriesManagement::ResetInstance();
-        Engine::Log::SetStandardErrorEnabled(true);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     /// One launch of the game that plays the script.
@@ -41,7 +33,7 @@ protected:
         App::GameRunOptions options;
         options.scripted = true;
         options.services = App::GameRunOptions::PlatformServices::Fake;
-        options.dataDirectory = folder;
+        options.dataDirectory = folder.path();
         options.output = &output;
         options.loadFirstScene = [] {
             Engine::SceneManager::CreateScene("Main").CreateRoot("SaveGuard").AddComponent<Save::SaveGuard>();
@@ -50,7 +42,9 @@ protected:
         game.driver().Run(App::ScriptParser::Parse(script, "launch"), "launch");
     }
 
-    fs::path folder;
+    // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
+    QuietLog quiet;
+    TemporaryFolder folder{"tapstride-e2e"};
     std::ostringstream output;
 };
 

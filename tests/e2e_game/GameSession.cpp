@@ -1,7 +1,6 @@
 #include "GameSession.h"
 
 #include "app/ScriptParser.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,15 +12,14 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
-    Engine::Log::SetStandardErrorEnabled(false);
+GameSession::GameSession() {
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
     options.services = App::GameRunOptions::PlatformServices::Fake;
-    options.dataDirectory = data;
+    options.dataDirectory = data.path();
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }
@@ -29,9 +27,6 @@ GameSession::GameSession() : data(MakeTemporaryFolder("tapstride-e2e-game")) {
 GameSession::~GameSession() {
     game.reset();
     ForgetGameState();
-    Engine::Log::SetStandardErrorEnabled(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 
 void GameSession::Run(std::string_view script) {

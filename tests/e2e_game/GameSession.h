@@ -8,6 +8,8 @@
 
 #include "app/GameRun.h"
 #include "config/Culture.h"
+#include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
@@ -36,7 +38,7 @@ public:
     /// What the scripts' dumps printed.
     [[nodiscard]] std::string Output() const { return dumps.str(); }
     [[nodiscard]] App::GameRun& run() { return *game; }
-    [[nodiscard]] const std::filesystem::path& folder() const { return data; }
+    [[nodiscard]] const std::filesystem::path& folder() const { return data.path(); }
 
     /// An object of the loaded scenes by path ("CanvasMain/Toolbar"), active or not; null when not there.
     [[nodiscard]] static Engine::GameObject* Find(std::string_view path);
@@ -45,7 +47,9 @@ public:
     [[nodiscard]] static bool LoadingSceneLoaded();
 
 private:
-    std::filesystem::path data;
+    // A whole run of the game logs as it goes; the tests judge what it did, not what it said.
+    QuietLog quiet;
+    TemporaryFolder data{"tapstride-e2e-game"};
     Config::Culture::Scope culture{Config::Culture::Invariant()};
     std::ostringstream dumps;
     std::unique_ptr<App::GameRun> game;

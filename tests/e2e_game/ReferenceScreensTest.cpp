@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../app/ImageComparison.h"
 #include "GameSession.h"
+#include "support/app/ImageComparison.h"
 #include "ui/helpers/Message.h"
 
 namespace Quorlan::Tapstride::Testing {

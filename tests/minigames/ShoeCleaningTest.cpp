@@ -9,7 +9,7 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/RectTransform.h"
-#include "tapping/TapFixture.h"
+#include "support/TapFixture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {

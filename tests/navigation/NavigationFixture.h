@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../tapping/TapFixture.h"
 #include "engine/scene/GameObject.h"
+#include "support/TapFixture.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/Toolbar.h"
 #include "ui/navigation/UIManager.h"

@@ -6,11 +6,13 @@
 
 #include "persistence/DatabaseFolder.h"
 #include "persistence/SQLConnection.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::SQL {
 namespace {
 
-using Engine::LogCapture;
+using Testing::LogCapture;
 using Engine::LogLevel;
 
 class DatabaseRestoreTest : public Testing::DatabaseFolder {
@@ -23,7 +25,7 @@ protected:
     }
     std::vector<std::string> PacksSeenByTheGame() { return SQLConnection(DatabasePath()).GetSkinsPacks(); }
 
-    static bool Mentions(const Engine::LogLine& line, const std::filesystem::path& file) {
+    static bool Mentions(const Testing::LogLine& line, const std::filesystem::path& file) {
         return line.message.find(file.string()) != std::string::npos;
     }
 };
@@ -110,7 +112,7 @@ TEST_P(DamagedMainFileTest, IsSetAsideAndTheBackupUsedWhenSound) {
     }
 
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    const Engine::LogLine& line = log.Lines()[0];
+    const Testing::LogLine& line = log.Lines()[0];
     EXPECT_TRUE(Mentions(line, DatabasePath()) && Mentions(line, aside)) << line.message;
     if (backup != Backup::Missing) {
         EXPECT_TRUE(Mentions(line, BackupPath())) << line.message;
@@ -168,6 +170,7 @@ TEST_F(DatabaseRestoreTest, NamesAlreadyTakenAreNotOverwritten) {
     // Two damaged files within the same second must both survive.
     for (int round = 0; round < 2; ++round) {
         WriteBytes(DatabasePath(), "damage " + std::to_string(round));
+        Testing::QuietLog damageIsReported;
         DatabaseRestore::Run(DatabasePath());
     }
     std::vector<std::string> contents;
@@ -200,6 +203,7 @@ TEST_F(DatabaseRestoreTest, NoByteContentCrashesTheGame) {
         for (const auto& name : Files())
             std::filesystem::remove(folder / name);
         WriteBytes(DatabasePath(), bytes);
+        Testing::QuietLog damageIsReported;
         try {
             SQLConnection connection(DatabasePath());
             (void)connection.GetConVars();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolderTest.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -24,7 +24,7 @@ protected:
         return lines;
     }
 
-    Engine::LogCapture log;
+    LogCapture log;
 };
 
 } // namespace Quorlan::Tapstride::Testing

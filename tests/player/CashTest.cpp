@@ -2,8 +2,8 @@
 // and listener errors.
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "player/AccountFixture.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Player::Testing {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(CashTest, TheCashTextShowsOneDecimalBelowAThousandAndThreeFromThere) {
 TEST_F(CashTest, AFailingListenerIsLoggedAndTheChangeStands) {
     PlayerAccount& account = MakeAccount();
     account.OnAccountChanged.Add([](VariableType, float, float) { throw std::runtime_error("shop row is gone"); });
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
 
     account.Cash(account.Cash() + 3);
 

@@ -10,14 +10,13 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "save/crash/CrashChain.h"
 #include "save/crash/CrashTally.h"
+#include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -29,18 +28,18 @@ TEST(CrashSafetyTest, KillingTheGameAtAnyInstantLeavesTheLastCompleteSaveAndASou
     // A fresh directory now and then, so that first launches and long histories both get their share.
     const int killsPerChain = 10;
     std::mt19937 random(static_cast<std::uint32_t>(Setting("TAPSTRIDE_CRASH_SEED", 20240101)));
-    std::string pattern = (fs::temp_directory_path() / "tapstride-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
-    Engine::Log::SetStandardErrorEnabled(false);
+    const TemporaryFolder root("tapstride-crash");
 
     CrashTally tally;
-    for (int chain = 0; tally.kills < kills; ++chain) {
-        CrashChain game(root / ("chain-" + std::to_string(chain)), tally, random);
-        for (int launch = 0; launch < killsPerChain && tally.kills < kills; ++launch)
-            game.KillOnce(launch);
+    {
+        // A launch after a kill logs what it finds; the tally judges it.
+        QuietLog restoresAreLogged;
+        for (int chain = 0; tally.kills < kills; ++chain) {
+            CrashChain game(root / ("chain-" + std::to_string(chain)), tally, random);
+            for (int launch = 0; launch < killsPerChain && tally.kills < kills; ++launch)
+                game.KillOnce(launch);
+        }
     }
-    Engine::Log::SetStandardErrorEnabled(true);
     std::cout << "crash test: " << tally << "\n";
     RecordProperty("kills", tally.kills);
     RecordProperty("kills_inside_a_save", tally.insideSave);
@@ -55,8 +54,6 @@ TEST(CrashSafetyTest, KillingTheGameAtAnyInstantLeavesTheLastCompleteSaveAndASou
     EXPECT_EQ(tally.restores, 0);
     EXPECT_EQ(tally.backupFailures, 0);
     EXPECT_EQ(tally.gameErrors, 0);
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
 }
 
 } // namespace

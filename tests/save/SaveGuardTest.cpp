@@ -4,7 +4,6 @@
 
 #include "config/ConVar.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "save/InitScript.h"
 #include "save/SaveGuard.h"
@@ -13,6 +12,7 @@
 #include "platform/analytics/FakeAppEvents.h"
 #include "save/SaveFixture.h"
 #include "skins/PlayerController.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -50,7 +50,7 @@ protected:
     Config::Settings& settings = Config::Settings::Instance();
     SaveGuard* guard = nullptr;
     CountingReminders* reminders = nullptr;
-    Engine::LogCapture log;
+    LogCapture log;
 };
 
 TEST_F(SaveGuardTest, TheFirstSaveWritesEverySaveableSettingWithTheLaunchCounted) {

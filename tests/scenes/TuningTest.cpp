@@ -5,9 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "scenes/Tuning.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Scenes {
 namespace {
@@ -15,22 +16,13 @@ namespace {
 /// An assets folder of the test's own holding only a tuning file (or none).
 class TuningFile : public ::testing::Test {
 protected:
-    TuningFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstride-tuning-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Engine::Resources::UseAssetsFolder(folder);
-        Engine::Log::SetStandardErrorEnabled(false);
-    }
-    ~TuningFile() override {
-        Engine::Resources::UseAssetsFolder({});
-        Engine::Log::SetStandardErrorEnabled(true);
-        std::filesystem::remove_all(folder);
-    }
+    TuningFile() { Engine::Resources::UseAssetsFolder(folder.path()); }
+    ~TuningFile() override { Engine::Resources::UseAssetsFolder({}); }
 
     /// Resources keeps what it has read, so the folder is taken up afresh after every change.
     void Write(const std::string& json) {
         std::ofstream(folder / "tuning.json") << json;
-        Engine::Resources::UseAssetsFolder(folder);
+        Engine::Resources::UseAssetsFolder(folder.path());
     }
 
     /// A file where every value is there and well formed, with `section`'s `entry` replaced.
@@ -44,8 +36,8 @@ protected:
                    "Audio": {"MusicVolume": 0.25, "ClickVolume": 1}})";
     }
 
-    std::filesystem::path folder;
-    Engine::LogCapture log;
+    Testing::TemporaryFolder folder{"tapstride-tuning"};
+    Testing::LogCapture log;
 };
 
 TEST_F(TuningFile, ACompleteFileSetsEveryValueWithoutAWord) {
@@ -94,7 +86,7 @@ TEST_F(TuningFile, AMissingOrBrokenFileIsOneLineAndEveryDefault) {
         SCOPED_TRACE(contents ? contents : "no file");
         log.Clear();
         std::filesystem::remove(folder / "tuning.json");
-        Engine::Resources::UseAssetsFolder(folder);
+        Engine::Resources::UseAssetsFolder(folder.path());
         if (contents) Write(contents);
         const Tuning tuning = Tuning::Load();
         ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "config/TextMechanic.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreensFixture.h"
 #include "shop/UpgradeManagement.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 #include "tokens/TokensManagement.h"
 #include "tokens/screen/Popup_Tokens.h"
 #include "tokens/screen/TokensWindowBuilder.h"
@@ -33,7 +34,10 @@ protected:
     void StartFirstResearch() {
         GiveCash(FirstResearchPrice);
         Show(window.Window);
-        TapOn(Row(0).tokens[0].StartUpgradeButton->gameObject());
+        {
+            Tapstride::Testing::QuietLog startsAreLogged;
+            TapOn(Row(0).tokens[0].StartUpgradeButton->gameObject());
+        }
         ASSERT_TRUE(Research().IsAnyUpgraded());
     }
 
@@ -173,7 +177,7 @@ TEST_F(ResearchScreenTest, CompletionByTimeHidesThePopupAndReloads) {
 }
 
 TEST_F(ResearchScreenTest, AnOverdueEndSeenByThePopupIsFixed) {
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
     StartFirstResearch();
     Research().CheckUpgrades();
     AdvanceClock(30 * 60 + 1);

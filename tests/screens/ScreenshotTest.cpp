@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "../app/HeadlessGame.h"
-#include "../app/ImageComparison.h"
 #include "screens/ScreensScene.h"
+#include "support/QuietLog.h"
+#include "support/app/HeadlessGame.h"
+#include "support/app/ImageComparison.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
 namespace {
@@ -33,7 +34,11 @@ TEST_P(WindowScreenshot, MatchesTheReviewedImage) {
     const Shot& shot = GetParam();
     HeadlessGame game(shot.build);
     const std::filesystem::path picture = game.folder() / (std::string(shot.name) + ".png");
-    game.Run(std::string("clock set 1704067200\n") + shot.script + "\nscreenshot \"" + picture.string() + "\"");
+    {
+        // Starting a research logs the attempt.
+        Tapstride::Testing::QuietLog quiet;
+        game.Run(std::string("clock set 1704067200\n") + shot.script + "\nscreenshot \"" + picture.string() + "\"");
+    }
 
     const std::filesystem::path reference = References / (std::string(shot.name) + ".png");
     if (std::getenv("TAPSTRIDE_UPDATE_REFERENCES") != nullptr) {

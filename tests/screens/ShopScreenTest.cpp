@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConVarBool.h"
 #include "config/TextMechanic.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "shop/screen/Popup_Shop.h"
 #include "shop/screen/ShopWindowBuilder.h"
 #include "shop/screen/UpgradeButton.h"
+#include "support/LogCapture.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
@@ -25,20 +25,33 @@ using Shop::UpgradeManagement;
 
 constexpr float FirstCost = 15;
 
-/// The price of unit n+1 of an upgrade of base cost `cost` with n owned.
-float PriceAt(float cost, int owned) {
-    return owned == 0 ? cost : cost * std::pow(1.11f, static_cast<float>(owned + 1));
-}
-float PriceOfUnits(float cost, int from, int count) {
-    float sum = 0;
-    for (int n = from; n < from + count; ++n)
-        sum += PriceAt(cost, n);
-    return sum;
+/// What the game asks for unit n + 1 of the first upgrade with n owned, for n < count, read from the manager
+/// (whose own tests hold it to the price rule); the manager is then built afresh with nothing owned.
+std::vector<float> PricesOfTheFirst(int count) {
+    UpgradeManagement& upgrades = UpgradeManagement::Instance();
+    std::vector<float> prices;
+    for (int owned = 0; owned < count; ++owned) {
+        prices.push_back(upgrades.GetCostForUpgrade(First));
+        upgrades.IncreamentUpgrade(First);
+    }
+    Tokens::TokensManagement::ResetInstance();
+    UpgradeManagement::ResetInstance();
+    UpgradeManagement::Instance().RecalculateProfits();
+    return prices;
 }
 
 class ShopScreenTest : public ScreensFixture {
 protected:
     ShopScreenTest() : shop(Shop::BuildShopWindow(*canvas)) {}
+
+    /// The price of unit n + 1 of the first upgrade with n owned, and of `count` units from `from` owned on.
+    [[nodiscard]] float PriceAt(int owned) const { return prices.at(static_cast<std::size_t>(owned)); }
+    [[nodiscard]] float PriceOfUnits(int from, int count) const {
+        float sum = 0;
+        for (int owned = from; owned < from + count; ++owned)
+            sum += PriceAt(owned);
+        return sum;
+    }
 
     const Shop::ShopElement& Row(const std::string& codeName) { return shop.Screen.Elements().at(codeName); }
     void Buy(const std::string& codeName) { TapOn(Row(codeName).BuyButton->gameObject()); }
@@ -54,6 +67,7 @@ protected:
             UpgradeManagement::Instance().IncreamentUpgrade(codeName);
     }
 
+    const std::vector<float> prices = PricesOfTheFirst(71);
     Shop::ShopWindow shop;
     const float boxesBefore = account->Boxes();
 };
@@ -74,21 +88,21 @@ TEST_P(ShopBatchTest, BuysAsManyUnitsAsTheCashCoversUpToTheBatch) {
     ChooseBatch(batch.selectorTaps);
     EXPECT_EQ(shop.Screen.MultiplierText->text(), batch.label);
 
-    const float cash = PriceOfUnits(FirstCost, 0, batch.affordable) + 0.001f;
+    const float cash = PriceOfUnits(0, batch.affordable) + 0.001f;
     GiveCash(cash);
     Frame();
     Buy(First);
 
     EXPECT_EQ(Owned(First), batch.expectedBought);
     // Paid unit by unit in single precision: the sum drifts by a few ulps of the balance.
-    EXPECT_NEAR(account->Cash(), cash - PriceOfUnits(FirstCost, 0, batch.expectedBought), cash * 1e-5f);
+    EXPECT_NEAR(account->Cash(), cash - PriceOfUnits(0, batch.expectedBought), cash * 1e-5f);
     EXPECT_GE(account->Cash(), 0);
     if (batch.expectedBought == batch.affordable) {
-        EXPECT_LT(account->Cash(), PriceAt(FirstCost, batch.expectedBought));
+        EXPECT_LT(account->Cash(), PriceAt(batch.expectedBought));
     }
     EXPECT_EQ(Row(First).Count->text(), std::to_string(batch.expectedBought));
     EXPECT_EQ(Row(First).UpgradePrice->text(),
-              "$" + Config::TextMechanic::FormatText(PriceAt(FirstCost, batch.expectedBought), 1));
+              "$" + Config::TextMechanic::FormatText(PriceAt(batch.expectedBought), 1));
     // The batch size is kept for the next purchase.
     EXPECT_EQ(shop.Screen.MultiplierText->text(), batch.label);
 }
@@ -131,9 +145,10 @@ TEST_F(ShopScreenTest, ARowWithoutAThumbnailIsStillBuilt) {
     UseCatalogue(R"({"objects": [
         {"code_name": "a", "name": "A", "sprite": "sprites/thumb.svg", "cost": 10, "income": 1},
         {"code_name": "b", "name": "B", "sprite": "sprites/none.svg", "cost": 20, "income": 2}]})");
+    // The new folder holds none of the window's own pictures, which is reported too.
+    Tapstride::Testing::LogCapture log;
     // Sprites of the old assets folder are gone: a window of the new one, as a scene load would build it.
     Shop::ShopWindow fresh = Shop::BuildShopWindow(*canvas);
-    Engine::LogCapture log;
     Show(fresh.Window);
     EXPECT_EQ(fresh.Screen.Elements().size(), 2u);
     EXPECT_TRUE(log.Contains("null sprite"));
@@ -165,7 +180,7 @@ TEST_F(ShopScreenTest, ExperienceForTheFirstUnitAndAThreshold) {
     EXPECT_FLOAT_EQ(account->GetExperience() + account->GetBonusExperience() - exp, 5);
 
     OwnAlready(First, 23);
-    GiveCash(PriceAt(FirstCost, 24));
+    GiveCash(PriceAt(24));
     Buy(First);
     EXPECT_EQ(Owned(First), 25);
     EXPECT_FLOAT_EQ(account->GetExperience() + account->GetBonusExperience() - exp, 7);
@@ -175,7 +190,7 @@ TEST_F(ShopScreenTest, ExperienceForTheFirstUnitAndAThreshold) {
 TEST_F(ShopScreenTest, FlyingBoxLandsOnTheCounterAndIsCreditedThen) {
     Show(shop.Window);
     OwnAlready(First, 24);
-    GiveCash(PriceAt(FirstCost, 24));
+    GiveCash(PriceAt(24));
     Buy(First);
     Engine::GameObject* box = shop.Screen.Box();
     ASSERT_NE(box, nullptr);
@@ -196,7 +211,7 @@ TEST_F(ShopScreenTest, FlyingBoxLandsOnTheCounterAndIsCreditedThen) {
 TEST_F(ShopScreenTest, HidingTheShopCreditsTheBoxInFlight) {
     Show(shop.Window);
     OwnAlready(First, 24);
-    GiveCash(PriceAt(FirstCost, 24));
+    GiveCash(PriceAt(24));
     Buy(First);
     ASSERT_NE(shop.Screen.Box(), nullptr);
 
@@ -213,7 +228,7 @@ TEST_F(ShopScreenTest, HidingTheShopCreditsTheBoxInFlight) {
 TEST_F(ShopScreenTest, SecondThresholdDuringAFlightIsCreditedAtOnce) {
     Show(shop.Window);
     ChooseBatch(2); // 50
-    GiveCash(PriceOfUnits(FirstCost, 0, 50) + 1);
+    GiveCash(PriceOfUnits(0, 50) + 1);
     Buy(First);
     ASSERT_EQ(Owned(First), 50);
     EXPECT_EQ(account->Boxes(), boxesBefore + 1); // the 50th; the 25th flies

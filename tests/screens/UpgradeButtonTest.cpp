@@ -4,11 +4,11 @@
 #include <string>
 
 #include "config/ConVarBool.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "screens/ScreensFixture.h"
 #include "shop/screen/UpgradeButton.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Screens::Testing {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(UpgradeButtonTest, AnOfferAlreadyBoughtNeverShows) {
 }
 
 TEST_F(UpgradeButtonTest, AnUnknownVariableFailsAtCreation) {
-    Engine::LogCapture log;
+    Tapstride::Testing::LogCapture log;
     MakeOffer("no_such_offer");
     EXPECT_TRUE(log.Contains("Not found ConVar : no_such_offer"));
 }

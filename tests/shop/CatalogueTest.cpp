@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/res/ContentError.h"
 #include "engine/res/Sprite.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Shop {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using CatalogueTest = Testing::GameFixture;
 
 TEST_F(CatalogueTest, TheGamesCatalogueLoadsCleanlyWithPricesAndIncomesRisingDownTheList) {
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     const std::vector<ShopObject> upgrades = UpgradeManagement::Instance().GetElements();
 
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
@@ -73,7 +73,7 @@ TEST_F(CatalogueTest, AnEntryWithoutAThumbnailIsReportedAndStillSold) {
         {"code_name": "beta", "name": "Beta", "sprite": "sprites/gone.svg", "cost": 20, "income": 2},
         {"code_name": "gamma", "name": "Gamma", "sprite": "sprites/thumb.svg", "cost": 30, "income": 3}
     ]})");
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     UpgradeManagement& upgrades = UpgradeManagement::Instance();
 

@@ -11,10 +11,10 @@
 
 #include "config/ConVarFloat.h"
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Shop {
@@ -164,7 +164,7 @@ TEST_F(UpgradeManagementTest, AnUnusableSavedRowIsSkippedWithOneErrorAndTheRestL
         ExecuteSql("INSERT INTO `shop` VALUES ('beta', '7')");
         ExecuteSql(std::string("INSERT OR REPLACE INTO `shop` VALUES ") + row);
         UpgradeManagement::ResetInstance();
-        Engine::LogCapture log;
+        Testing::LogCapture log;
 
         UpgradeManagement& upgrades = UpgradeManagement::Instance();
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/res/ContentError.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
 #include "skins/ShoeSkinsObject.h"
 #include "skins/SkinContentSamples.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(SkinContentTest, AMissingFolderIsAContentError) {
 TEST_F(SkinContentTest, AMissingPictureIsLoggedWithItsEntryAndDrawnAsThePlaceholder) {
     UseContent({{"a", Pack("A", R"({"name": "default", "sprite": "sprites/nothing.svg", "cost": 0, "boxes": 0})")}},
                Samples::NoAccessories);
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     MakeController();
 

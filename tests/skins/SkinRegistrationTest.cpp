@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/res/Sprite.h"
 #include "skins/CollectionsFixture.h"
 #include "collections/SkinAlreadyRegisterException.h"
 #include "skins/SkinContentSamples.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(SkinRegistrationTest, ASkinTwiceInOnePackFailsRegistrationNamingTheEntry)
         {"name": "x", "sprite": "sprites/thumb.svg", "cost": 2, "boxes": 0}
     ]})";
     UseContent({{"a", twice}}, Samples::NoAccessories);
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     MakeController(); // Awake's error goes to the log, as for any component
 
@@ -116,6 +117,7 @@ TEST_F(SkinRegistrationTest, SkinNamesRepeatAcrossPacksButKeysDoNot) {
         {"name": "default", "sprite": "sprites/thumb.svg", "cost": 0, "boxes": 0},
         {"name": "b_c", "sprite": "sprites/thumb.svg", "cost": 1, "boxes": 0}]})";
     UseContent({{"1", ab}, {"2", a}}, Samples::NoAccessories);
+    Testing::QuietLog theRefusalsAreLogged;
     MakeController();
 
     EXPECT_FALSE(Registry().GetIsInitialized());

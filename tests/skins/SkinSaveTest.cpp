@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "skins/CollectionsFixture.h"
 #include "skins/SkinContentSamples.h"
+#include "support/LogCapture.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Skins {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(SkinSaveTest, RowsOfSkinsAndPacksNoLongerInTheContentAreIgnoredAndKept) {
 
 TEST_F(SkinSaveTest, ARowSelectedButNotOwnedIsLoggedAndCostsNothingElse) {
     Database().WriteSkins({Row("A", "x", false, true), Row("B", "y", true, false)});
-    Engine::LogCapture log;
+    Testing::LogCapture log;
     MakeController();
 
     ASSERT_TRUE(SkinManagement::Instance().GetIsInitialized());
@@ -107,9 +108,12 @@ TEST_F(SkinSaveTest, ARegistrationThatFailedLeavesTheSavedPurchasesAlone) {
         {"name": "default", "sprite": "sprites/thumb.svg", "cost": 0, "boxes": 0},
         {"name": "default", "sprite": "sprites/thumb.svg", "cost": 0, "boxes": 0}]})";
     UseContent({{"1_a", Samples::PackA}, {"3_c", broken}}, Samples::NoAccessories);
-    MakeController();
+    {
+        Testing::QuietLog theRefusalIsLogged;
+        MakeController();
+    }
     ASSERT_FALSE(SkinManagement::Instance().GetIsInitialized());
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     SkinManagement::Instance().SaveSkins();
 

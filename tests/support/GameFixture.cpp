@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -30,8 +29,7 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 GameFixture::Environment::Environment()
-    : dataDirectory(MakeTemporaryFolder("tapstride-game")), fakes(Platform::InstallFakeServices(dataDirectory)) {
-    Engine::Log::SetStandardErrorEnabled(false);
+    : fakes(Platform::InstallFakeServices(dataDirectory.path())) {
     ForgetGameState();
     Config::Settings::Instance().LoadDefaults();
 }
@@ -40,9 +38,6 @@ GameFixture::Environment::~Environment() {
     ForgetGameState();
     if (ownAssets) Engine::Resources::UseAssetsFolder({});
     Platform::Services::Current().Reset();
-    Engine::Log::SetStandardErrorEnabled(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDirectory, ignored);
 }
 
 GameFixture::GameFixture() : scene(Engine::SceneManager::CreateScene("Game")) {

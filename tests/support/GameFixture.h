@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FakeServices.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Engine {
 class EventSystem;
@@ -34,7 +35,8 @@ namespace Quorlan::Tapstride::Testing {
 /// - a running engine loop with physics and UI, one loaded scene holding a "Canvas" (with its Canvas) and
 ///   an "EventSystem", scripted input, a recording renderer and fixed text metrics (half the font size
 ///   per character).
-/// Standard error is silenced; read the log through an Engine::LogCapture.
+/// The log speaks on standard error: a test that provokes lines on purpose puts a QuietLog or a LogCapture
+/// around the call, so that a run shows only the lines nobody expected.
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
@@ -71,7 +73,7 @@ protected:
     /// connection of its own: rows the game itself would never write.
     void ExecuteSql(const std::string& sql);
 
-    [[nodiscard]] const std::filesystem::path& DataDirectory() const { return environment.dataDirectory; }
+    [[nodiscard]] const std::filesystem::path& DataDirectory() const { return environment.dataDirectory.path(); }
     [[nodiscard]] const Platform::FakeServices& Fakes() const { return environment.fakes; }
 
 private:
@@ -82,7 +84,7 @@ private:
         Environment(const Environment&) = delete;
         Environment& operator=(const Environment&) = delete;
 
-        std::filesystem::path dataDirectory;
+        TemporaryFolder dataDirectory{"tapstride-game"};
         Platform::FakeServices fakes;
         Config::Culture::Scope culture{Config::Culture::Invariant()};
         bool ownAssets = false;

@@ -1,7 +1,7 @@
 // The combo bar: filling, ready, combo mode and back, with the hints of the first combo.
 #include <gtest/gtest.h>
 
-#include "tapping/TapFixture.h"
+#include "support/TapFixture.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {

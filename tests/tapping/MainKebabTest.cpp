@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "config/TextMechanic.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/LogCapture.h"
+#include "support/TapFixture.h"
 #include "tapping/MikroShoesPool.h"
-#include "tapping/TapFixture.h"
 #include "tapping/TextPool.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -151,7 +151,7 @@ TEST_F(MainKebabTest, ATapWithMoreThanFiveFingersDownIsIgnored) {
 TEST_F(MainKebabTest, WithoutScreenNavigationATapIsLoggedAndFails) {
     MakeSneaker();
     ITapGate::Instance(nullptr);
-    Engine::LogCapture log;
+    LogCapture log;
 
     Tap(OnSneaker);
 

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TapFixture.h"
 #include "tapping/MikroShoesPool.h"
 #include "tapping/OneMilionDolar.h"
 #include "tapping/ShoarmaEffect.h"
-#include "tapping/TapFixture.h"
 #include "tapping/TextPool.h"
 
 namespace Quorlan::Tapstride::Testing {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "config/Settings.h"
-#include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Tokens {
@@ -198,7 +198,7 @@ TEST_F(TokensManagementTest, AFailingListenerDoesNotGrantTheLevelTwice) {
     Account(1e6f);
     tokens.StartUpgrade("alpha");
     tokens.CheckUpgrades();
-    Engine::LogCapture log;
+    Testing::LogCapture log;
 
     AdvanceClock(1800);
     tokens.CheckUpgrades();
@@ -236,7 +236,7 @@ TEST_F(TokensManagementTest, UnusableSavedRowsAreSkippedOrMendedWithOneError) {
         SCOPED_TRACE(c.saved.UpgradeName + " " + std::to_string(c.saved.TokenLvl));
         ExecuteSql("DELETE FROM `tokens`");
         SQL::SQLConnection::Instance().SaveTokens({c.saved, {"gamma", 1, 0}});
-        Engine::LogCapture log;
+        Testing::LogCapture log;
 
         TokensManagement& tokens = Fresh();
 

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,6 +7,9 @@
 #include <ctime>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Quorlan::Tapstride::Engine {
 namespace {
@@ -14,7 +18,7 @@ struct LogState {
     std::mutex mutex;
     std::ofstream file;
     bool standardError = true;
-    std::vector<LogCapture*> captures;
+    std::vector<LogSink*> sinks;
 };
 
 LogState& State() {
@@ -45,7 +49,7 @@ std::string TimeText() {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    for (auto* capture : state.captures) capture->lines.push_back(LogLine{level, std::string(message)});
+    for (auto* sink : state.sinks) sink->Write(level, message);
     if (state.standardError)
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     if (state.file.is_open()) {
@@ -65,32 +69,23 @@ void Log::SetFile(const std::filesystem::path& path) {
     if (!path.empty()) state.file.open(path, std::ios::app);
 }
 
-void Log::SetStandardErrorEnabled(bool enabled) {
+bool Log::SetStandardErrorEnabled(bool enabled) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.standardError = enabled;
+    return std::exchange(state.standardError, enabled);
 }
 
-LogCapture::LogCapture() {
+void Log::AddSink(LogSink& sink) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.captures.push_back(this);
+    state.sinks.push_back(&sink);
 }
 
-LogCapture::~LogCapture() {
+void Log::RemoveSink(LogSink& sink) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    std::erase(state.captures, this);
-}
-
-std::size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [level](const LogLine& l) { return l.level == level; }));
-}
-
-bool LogCapture::Contains(std::string_view text) const {
-    return std::any_of(lines.begin(), lines.end(),
-                       [text](const LogLine& l) { return l.message.find(text) != std::string::npos; });
+    auto found = std::find(state.sinks.begin(), state.sinks.end(), &sink);
+    if (found != state.sinks.end()) state.sinks.erase(found);
 }
 
 } // namespace Quorlan::Tapstride::Engine

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace Quorlan::Tapstride::Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-struct LogLine {
-    LogLevel level;
-    std::string message;
+/// Somewhere else every log line goes while it is registered (an on-screen console, a test's record).
+/// Called with the log locked: a sink must not write to the log itself.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
-/// The engine's log. Lines go to standard error and, once a file is set, to that
+/// The engine's log. Lines go to standard error and, once a file is set (engine/core/LogFile.h), to that
 /// file as well (the game sets it to tapstride.log in the data directory).
 namespace Log {
 void Info(std::string_view message);
@@ -22,30 +22,13 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 void Write(LogLevel level, std::string_view message);
 
-/// Appends to this file from now on; an empty path stops writing to a file.
-void SetFile(const std::filesystem::path& path);
-/// Silences standard error (tests that expect errors keep their output readable).
-void SetStandardErrorEnabled(bool enabled);
+/// Silences standard error, or lets it speak again; returns whether it was speaking before, so that a
+/// caller can put back what it found.
+bool SetStandardErrorEnabled(bool enabled);
+
+/// Adds a sink that sees every line from now on, until it is removed.
+void AddSink(LogSink& sink);
+void RemoveSink(LogSink& sink);
 } // namespace Log
-
-/// Records every log line written while it is alive; for tests. Captures nest:
-/// each live capture sees every line.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    [[nodiscard]] const std::vector<LogLine>& Lines() const { return lines; }
-    [[nodiscard]] std::size_t Count(LogLevel level) const;
-    /// True when some line (of any level) contains the text.
-    [[nodiscard]] bool Contains(std::string_view text) const;
-    void Clear() { lines.clear(); }
-
-private:
-    friend void Log::Write(LogLevel, std::string_view);
-    std::vector<LogLine> lines;
-};
 
 } // namespace Quorlan::Tapstride::Engine

@@ -125,12 +125,14 @@ void SceneManager::StepLoads() {
 
 void SceneManager::Activate(Load& load) {
     if (load.mode == LoadSceneMode::Single) {
-        // The frame has not walked the tree yet, so the old scenes can go right away.
-        while (!scenes.empty())
-            DeleteScene(*scenes.front());
+        // The frame has not walked the tree yet, so the old scenes can go right away; what was kept
+        // alive stays.
+        while (Scene* old = FirstOrdinaryScene())
+            DeleteScene(*old);
     }
     Scene& scene = *load.scene;
     scenes.push_back(std::move(load.scene));
+    KeepPersistentLast();
     scene.loaded = true;
     if (!active || load.mode == LoadSceneMode::Single) active = &scene;
     std::vector<GameObject*> roots = scene.GetRootGameObjects();
@@ -189,7 +191,42 @@ void SceneManager::DeleteScene(Scene& scene) {
     auto found = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*found);
     scenes.erase(found);
-    if (active == &scene) active = scenes.empty() ? nullptr : scenes.front().get();
+    if (persistent == &scene) persistent = nullptr;
+    if (active == &scene) active = FirstOrdinaryScene();
+}
+
+Scene* SceneManager::FirstOrdinaryScene() const {
+    for (const auto& scene : scenes)
+        if (scene.get() != persistent) return scene.get();
+    return nullptr;
+}
+
+void SceneManager::KeepPersistentLast() {
+    if (!persistent) return;
+    auto found = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == persistent; });
+    std::rotate(found, found + 1, scenes.end());
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    auto& self = Instance();
+    GameObject* root = &object;
+    while (root->parentValue)
+        root = root->parentValue;
+    Scene* from = root->sceneValue;
+    if (!from) throw std::invalid_argument("'" + root->name() + "' belongs to no scene, so it cannot be kept");
+    if (!self.persistent) {
+        auto scene = std::unique_ptr<Scene>(new Scene(std::string(PersistentSceneName), -1));
+        scene->loaded = true;
+        self.persistent = scene.get();
+        self.scenes.push_back(std::move(scene));
+    }
+    if (from == self.persistent) return;
+    // Straight from scene to scene: the object stays active throughout, so no callback runs.
+    root->InsertInto(self.persistent->roots, nullptr, self.persistent, std::nullopt, root->DetachFromOwner());
+}
+
+Scene* SceneManager::PersistentScene() {
+    return Instance().persistent;
 }
 
 bool SceneManager::RunUnloads() {
@@ -228,6 +265,7 @@ Scene& SceneManager::CreateScene(std::string name) {
     scene->loaded = true;
     Scene& created = *scene;
     self.scenes.push_back(std::move(scene));
+    self.KeepPersistentLast();
     if (!self.active) self.active = &created;
     return created;
 }

@@ -51,6 +51,16 @@ public:
     /// An empty scene, loaded at once (tests and code-built worlds).
     static Scene& CreateScene(std::string name);
 
+    /// Name of the scene that holds objects kept alive across scene changes.
+    static constexpr std::string_view PersistentSceneName = "DontDestroyOnLoad";
+    /// Keeps the root of `object`'s tree alive when scenes change: it moves, with its components running
+    /// on undisturbed, into the persistent scene, which no Single load unloads and which is drawn after
+    /// (and so above) every other scene and hit first by pointers. It goes only when destroyed or when the
+    /// loop shuts down. Throws std::invalid_argument for a tree that belongs to no scene.
+    static void DontDestroyOnLoad(GameObject& object);
+    /// The persistent scene, or null while nothing was kept.
+    [[nodiscard]] static Scene* PersistentScene();
+
     /// Where Instantiate puts roots; the first scene loaded, until changed. Null with no scene.
     [[nodiscard]] static Scene* GetActiveScene();
     static void SetActiveScene(Scene& scene);
@@ -102,6 +112,9 @@ private:
     /// Runs one build step; false (logged) when it threw.
     bool RunStep(Load& load);
     void DeleteScene(Scene& scene);
+    /// Keeps the persistent scene last, so it draws over scenes loaded after it.
+    void KeepPersistentLast();
+    [[nodiscard]] Scene* FirstOrdinaryScene() const;
     /// Before a scene that never activated is dropped: nothing queued for destruction may point into it.
     static void ForgetQueuedIn(const Scene& scene);
     /// Called by the loop after input: advances the loads.
@@ -117,6 +130,7 @@ private:
     std::list<Load> loads;
     std::vector<Unload> unloads;
     Scene* active = nullptr;
+    Scene* persistent = nullptr;
     Event<Scene&, LoadSceneMode> loadedEvent;
     Event<Scene&> unloadedEvent;
 };

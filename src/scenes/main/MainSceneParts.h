@@ -45,6 +45,8 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
 /// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene.
 void BuildManagers(Engine::Scene& scene);
+/// The ads facade with what the player sees of adverts: the advert card and the banner strip.
+void BuildAdverts(Engine::Scene& scene, Engine::AudioSource* click);
 
 } // namespace MainScene
 } // namespace Quorlan::Tapstride::Scenes

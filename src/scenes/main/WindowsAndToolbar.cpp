@@ -1,4 +1,6 @@
+#include "ads/BannerPosition.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "scenes/Tuning.h"
@@ -64,12 +66,19 @@ void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Window
                   Engine::AudioSource* click) {
     const float height = tuning.layout.ToolbarHeight;
     Engine::GameObject& toolbar = Kit::Place(canvas, "Toolbar", {320, height / 2}, {640, height});
+    // Held by its bottom edge at the middle, so a banner can lift it by an offset from the bottom.
+    Engine::RectTransform& bar = toolbar.rectTransform();
+    bar.anchorMin({0.5f, 0});
+    bar.anchorMax({0.5f, 0});
+    bar.pivot({0.5f, 0});
+    bar.anchoredPosition({0, 0});
     Kit::Card(toolbar, "sprites/ui/toolbar_background", Kit::Taps::Stop);
     const float spacing = tuning.layout.ToolbarButtonSpacing;
     OpenButton(toolbar, "Shop", {320 - spacing / 2, height / 2}, "sprites/ui/icons/shop", "Shop", windows.shop, click);
     OpenButton(toolbar, "Research", {320 + spacing / 2, height / 2}, "sprites/ui/icons/research", "Research",
                windows.research, click);
     toolbar.AddComponent<Helpers::UI::Toolbar>();
+    toolbar.AddComponent<BannerPosition>();
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene

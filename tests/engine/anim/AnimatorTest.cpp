@@ -5,13 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Log.h"
 #include "engine/physics/LiveScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 const AnimatorController& Window() {
@@ -111,10 +113,8 @@ TEST_F(AnimatorTest, AStateAskedForBeforeActivationWinsOverTheDefault) {
 
 TEST_F(AnimatorTest, UnknownStatesAndTriggersAreReportedAndChangeNothing) {
     LogCapture log;
-    Log::SetStandardErrorEnabled(false);
     animator->Play("nope");
     animator->SetTrigger("close");
-    Log::SetStandardErrorEnabled(true);
     EXPECT_EQ(animator->GetCurrentState(), "Nothing");
     EXPECT_TRUE(log.Contains("Animator on 'Window' has no state 'nope' in anim/window.json"));
     EXPECT_TRUE(log.Contains("has no trigger 'close'"));

@@ -8,10 +8,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/core/Log.h"
 #include "engine/physics/LiveScene.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 /// Remembers what it was asked to do; voices play until stopped.
@@ -104,9 +106,7 @@ TEST_F(AudioSourceTest, PlayRestartsAndADisabledSourceDoesNotPlay) {
 
     source.enabled(false);
     LogCapture log;
-    Log::SetStandardErrorEnabled(false);
     source.Play();
-    Log::SetStandardErrorEnabled(true);
     EXPECT_EQ(device->voices.size(), 2U);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1U);
 }

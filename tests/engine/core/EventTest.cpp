@@ -1,4 +1,5 @@
 #include "engine/core/Event.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 struct Recorder {
@@ -63,9 +66,7 @@ TEST(Event, CatchingInvokeLogsAndSkipsLaterListeners) {
     event.Add([] { throw std::runtime_error("listener broke"); });
     event.Add([&] { ++laterCalls; });
     LogCapture log;
-    Log::SetStandardErrorEnabled(false);
     EXPECT_NO_THROW(event.InvokeCatching());
-    Log::SetStandardErrorEnabled(true);
     EXPECT_EQ(laterCalls, 0);
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_EQ(log.Lines()[0].message, "listener broke");

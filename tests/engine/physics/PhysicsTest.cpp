@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/LiveScene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/LiveScene.h"
 #include "engine/scene/IEngineSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 constexpr float step = 0.02F;
@@ -267,9 +269,7 @@ TEST_F(PhysicsTest, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
     player.AddComponent<ContactLog>();
     Box("Border", {320, 480}, {640, 400}, true);
     LogCapture log;
-    Log::SetStandardErrorEnabled(false);
     Steps(1);
-    Log::SetStandardErrorEnabled(true);
     EXPECT_TRUE(log.Contains("broken handler"));
     EXPECT_EQ(player.GetComponents<ContactLog>()[1]->events, (std::vector<std::string>{"enter Border"}));
 }

@@ -4,10 +4,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/res/TempAssetFolder.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 class AssetLocatorTest : public ::testing::Test {
@@ -27,6 +29,8 @@ protected:
 };
 
 TEST_F(AssetLocatorTest, TakesTheFirstFolderThatExistsInOrder) {
+    // Until the last step the environment names a folder that is not there, which is reported.
+    Tapstride::Testing::QuietLog quiet;
     Folder("source");
     EXPECT_EQ(FindAssetsFolder(Search()), temp.Root() / "source");
     Folder("installed");
@@ -42,9 +46,7 @@ TEST_F(AssetLocatorTest, TakesTheFirstFolderThatExistsInOrder) {
 TEST_F(AssetLocatorTest, AnEnvironmentFolderThatDoesNotExistIsReportedAndPassedOver) {
     Folder("source");
     LogCapture log;
-    Log::SetStandardErrorEnabled(false);
     EXPECT_EQ(FindAssetsFolder(Search()), temp.Root() / "source");
-    Log::SetStandardErrorEnabled(true);
     EXPECT_EQ(log.Count(LogLevel::Error), 1U);
     EXPECT_TRUE(log.Contains("TAPSTRIDE_ASSETS names no folder: " + (temp.Root() / "env").string()));
 }

@@ -12,14 +12,16 @@
 #include "engine/res/Sprite.h"
 #include "engine/res/TempAssetFolder.h"
 #include "engine/scene/GameObject.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetStandardErrorEnabled(false); }
-    void TearDown() override { Log::SetStandardErrorEnabled(true); }
+    Tapstride::Testing::QuietLog quiet;
 
     Testing::TempAssetFolder assets;
 };

@@ -2,23 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "engine/res/Resources.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {
 
 /// A throw-away assets folder that Resources uses while the object lives.
 class TempAssetFolder {
 public:
-    TempAssetFolder() : root(MakeRoot()) { Resources::UseAssetsFolder(root); }
-    ~TempAssetFolder() {
-        Resources::UseAssetsFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    TempAssetFolder() { Resources::UseAssetsFolder(root); }
+    ~TempAssetFolder() { Resources::UseAssetsFolder({}); }
     TempAssetFolder(const TempAssetFolder&) = delete;
     TempAssetFolder& operator=(const TempAssetFolder&) = delete;
 
@@ -32,15 +28,8 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeRoot() {
-        std::random_device seed;
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("tapstride-assets-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path);
-        return path;
-    }
-
-    std::filesystem::path root;
+    Tapstride::Testing::TemporaryFolder folder{"tapstride-assets"};
+    const std::filesystem::path& root = folder.path();
 };
 
 } // namespace Quorlan::Tapstride::Engine::Testing

@@ -4,13 +4,15 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/EngineFixture.h"
 #include "engine/scene/IEngineSystem.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -199,11 +201,9 @@ TEST_F(Routines, AFailingRoutineIsLoggedAndEnds) {
         co_await std::move(inner);
         self->Note("not reached");
     };
-    Log::SetStandardErrorEnabled(false);
     LogCapture capture;
     runner.StartCoroutine(caller(&runner, failing(&runner)));
     Frames(2);
-    Log::SetStandardErrorEnabled(true);
     EXPECT_EQ(journal.lines, (Lines{"before@1"}));
     EXPECT_TRUE(capture.Contains("on 'Object' failed: broken wait"));
     EXPECT_EQ(loop.routines().runningCount(), 0u);
@@ -211,10 +211,8 @@ TEST_F(Routines, AFailingRoutineIsLoggedAndEnds) {
 
 TEST_F(Routines, CannotStartOnAnInactiveObject) {
     object.SetActive(false);
-    Log::SetStandardErrorEnabled(false);
     LogCapture capture;
     RoutineHandle handle = runner.StartCoroutine(Forever(&runner));
-    Log::SetStandardErrorEnabled(true);
     EXPECT_FALSE(handle.valid());
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
     EXPECT_EQ(loop.routines().runningCount(), 0u);

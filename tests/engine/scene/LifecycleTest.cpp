@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/scene/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -173,13 +175,11 @@ TEST_F(Lifecycle, ReactivationInsideOnDisableWins) {
 }
 
 TEST_F(Lifecycle, ACallbackFailureIsLoggedAndTheFrameGoesOn) {
-    Log::SetStandardErrorEnabled(false);
     LogCapture capture;
     Recorder& broken = Record(scene.CreateRoot("Broken"), "broken");
     broken.onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
     Record(scene.CreateRoot("Fine"), "fine");
     Frame();
-    Log::SetStandardErrorEnabled(true);
     EXPECT_TRUE(journal.Has("fine.Update"));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(capture.Contains("Update of Quorlan::Tapstride::Engine::Testing::Recorder on 'Broken' failed: boom"));

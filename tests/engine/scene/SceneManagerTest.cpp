@@ -4,10 +4,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/scene/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -111,11 +113,9 @@ TEST_F(Scenes, ReportsUnknownScenesAndFailedBuilds) {
                                                   throw std::runtime_error("bad data");
                                               }});
     auto load = SceneManager::LoadSceneAsync(2);
-    Log::SetStandardErrorEnabled(false);
     LogCapture capture;
     Frame();
     Frame();
-    Log::SetStandardErrorEnabled(true);
     EXPECT_TRUE(load->isDone());
     EXPECT_TRUE(load->failed());
     EXPECT_EQ(load->scene(), nullptr);

@@ -1,8 +1,11 @@
 #include "UIFixture.h"
 
 #include "engine/ui/ScrollRect.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {
+
+using Tapstride::Testing::LogCapture;
 namespace {
 
 class EventSystemTest : public UIFixture {
@@ -101,9 +104,7 @@ TEST_F(EventSystemTest, HandlerErrorsAreLoggedAndTheFrameGoesOn) {
     panel.AddComponent<Throwing>();
     auto& log = panel.AddComponent<PointerLog>(lines);
     LogCapture capture;
-    Log::SetStandardErrorEnabled(false);
     Tap({50, 50});
-    Log::SetStandardErrorEnabled(true);
     EXPECT_TRUE(capture.Contains("click failed"));
     EXPECT_EQ(log.clicks.size(), 1u);
 }

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "LocalHttpServer.h"
-#include "engine/core/Log.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/http/FormEncoding.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Platform {
 namespace {
@@ -37,8 +37,7 @@ HttpClientOptions LocalOptions() {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Log::SetStandardErrorEnabled(false); }
-    void TearDown() override { Engine::Log::SetStandardErrorEnabled(true); }
+    Testing::QuietLog quiet;
 };
 
 TEST(FormEncoding, EncodesNamesAndValues) {

@@ -7,9 +7,9 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Platform {
 namespace {
@@ -17,25 +17,14 @@ namespace {
 /// A temporary data directory that a test writes remote_settings.json into.
 class DesktopRemoteSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("tapstride-remote-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(folder);
-        Engine::Log::SetStandardErrorEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Log::SetStandardErrorEnabled(true);
-        std::filesystem::remove_all(folder);
-    }
-
     void Write(std::string_view bytes) {
         std::ofstream file(folder / "remote_settings.json", std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::filesystem::path folder;
-    Engine::LogCapture log;
+    Testing::TemporaryFolder temporary{"tapstride-remote"};
+    const std::filesystem::path& folder = temporary.path();
+    Testing::LogCapture log;
 };
 
 TEST_F(DesktopRemoteSettingsTest, ReadsTypedValuesFromTheFile) {

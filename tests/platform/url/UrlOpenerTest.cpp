@@ -9,6 +9,7 @@
 #include "platform/url/DesktopUrlOpener.h"
 #include "platform/url/FakeUrlOpener.h"
 #include "platform/url/UrlFilter.h"
+#include "support/QuietLog.h"
 
 namespace Quorlan::Tapstride::Platform {
 namespace {
@@ -96,11 +97,12 @@ TEST_F(DesktopUrlOpenerTest, RefusesBadLinksAndReportsAMissingOpener) {
 }
 
 TEST(FakeUrlOpener, RecordsWhatTheFilterLetsThrough) {
-    Engine::Log::SetStandardErrorEnabled(false);
     FakeUrlOpener urls;
-    EXPECT_TRUE(urls.OpenURL("market://details?id=com.quorlan.tapstride"));
-    EXPECT_FALSE(urls.OpenURL("intent://scan"));
-    Engine::Log::SetStandardErrorEnabled(true);
+    {
+        Testing::QuietLog refusalsAreLogged;
+        EXPECT_TRUE(urls.OpenURL("market://details?id=com.quorlan.tapstride"));
+        EXPECT_FALSE(urls.OpenURL("intent://scan"));
+    }
     EXPECT_EQ(urls.Opened(), std::vector<std::string>{"market://details?id=com.quorlan.tapstride"});
     EXPECT_EQ(urls.Refused(), std::vector<std::string>{"intent://scan"});
 }

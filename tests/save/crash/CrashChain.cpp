@@ -14,11 +14,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/core/Log.h"
 #include "persistence/DatabaseRestore.h"
 #include "persistence/sqlite/Database.h"
 #include "save/crash/CrashChild.h"
 #include "save/crash/CrashWorld.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 
@@ -123,7 +123,7 @@ std::int32_t CrashChain::CheckMainFile(const LaunchReports& reports) {
     std::int32_t found = -1;
     std::string loaded;
     {
-        Engine::LogCapture log;
+        LogCapture log;
         CrashWorld world(data, Start);
         world.Load();
         if (log.Contains("is damaged") || log.Contains("is missing")) ++tally.restores;

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "save/crash/CrashWorld.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
 
@@ -74,8 +74,8 @@ private:
     }
     /// The guard reports a failed save on the log, and only there.
     void End(std::int32_t generation) {
-        const Engine::LogLine* failure = nullptr;
-        for (const Engine::LogLine& line : log.Lines())
+        const LogLine* failure = nullptr;
+        for (const LogLine& line : log.Lines())
             if (line.level == Engine::LogLevel::Error && line.message.starts_with(FailureText)) failure = &line;
         report.Mark(failure ? 'F' : 'C', generation);
         if (failure) report.Line("L " + failure->message);
@@ -113,7 +113,7 @@ private:
     const Reporter& report;
     static constexpr std::string_view FailureText = "Saving the game failed";
 
-    Engine::LogCapture log;
+    LogCapture log;
     CrashWorld world;
 };
 

@@ -6,7 +6,7 @@
 
 #include "save/SaveGuard.h"
 #include "save/crash/SaveWitness.h"
-#include "tapping/TapFixture.h"
+#include "support/TapFixture.h"
 
 namespace Quorlan::Tapstride::Testing {
 

@@ -5,11 +5,11 @@
 #include "config/Settings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "ui/audio/AudioSourceController.h"
 #include "ui/audio/ClickSound.h"
 
@@ -83,7 +83,7 @@ TEST_F(AudioSwitches, ASourceWhoseSwitchIsOffAtCreationStaysDisabled) {
 }
 
 TEST_F(AudioSwitches, AnUnknownSwitchFailsTheComponentWithTheRegistryError) {
-    Engine::LogCapture log;
+    LogCapture log;
     Switched("no_such_switch", 1, false);
     EXPECT_TRUE(log.Contains("Not found ConVar : no_such_switch"));
 }
@@ -105,7 +105,7 @@ TEST_F(AudioSwitches, ButtonsClickThroughTheSharedSourceUnlessSoundIsOff) {
     EXPECT_EQ(click.volume(), 0);
 
     click.gameObject().SetActive(false);
-    Engine::LogCapture log;
+    LogCapture log;
     Tap({132, 132});
     EXPECT_EQ(device->started, 2);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);

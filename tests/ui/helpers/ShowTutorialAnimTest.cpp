@@ -7,8 +7,8 @@
 #include "config/ConVar.h"
 #include "config/Settings.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "support/LogCapture.h"
 #include "ui/helpers/ShowTutorialAnim.h"
 #include "ui/helpers/TutorialConVars.h"
 
@@ -83,7 +83,7 @@ TEST_F(ShowTutorialAnimTest, AnOwnedSkinRemovesTheHintAtOnce) {
 }
 
 TEST_F(ShowTutorialAnimTest, WithoutItsConVarsCreationFailsAndTheElementStaysAsMade) {
-    Engine::LogCapture log;
+    LogCapture log;
     Engine::GameObject& hint = Hint();
     Frame();
     EXPECT_TRUE(log.Contains("Not found ConVar : total_ownedskins"));

@@ -5,13 +5,13 @@
 
 #include "UIHelpersFixture.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/FakeServices.h"
 #include "platform/app/FakeAppInfo.h"
+#include "support/LogCapture.h"
 #include "ui/helpers/AlphaButton.h"
 #include "ui/helpers/Console.h"
 #include "ui/helpers/DestroyOnAndroid.h"
@@ -92,7 +92,7 @@ TEST_F(SmallComponentsTest, AlphaButtonLetsTransparentPixelsThroughOnlyWhileShow
 }
 
 TEST_F(SmallComponentsTest, ShoeTestLogsWhenItsGraphicComesIntoAndLeavesView) {
-    Engine::LogCapture log;
+    LogCapture log;
     Engine::GameObject& shoe = UIElement("Shoe", {100, 100, 50, 50});
     shoe.AddComponent<Engine::Image>();
     shoe.AddComponent<ShoeTest>();

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
 #include "support/GameFixture.h"
+#include "support/TapSceneBuilder.h"
 #include "tapping/ITapGate.h"
-#include "tapping/TapSceneBuilder.h"
 #include "ui/helpers/ErrorCanvas.h"
 
 namespace Quorlan::Tapstride::Testing {

@@ -1,4 +1,4 @@
-#include "ImageComparison.h"
+#include "support/app/ImageComparison.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

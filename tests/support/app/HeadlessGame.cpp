@@ -1,27 +1,6 @@
-#include "HeadlessGame.h"
-
-#include <random>
-#include <stdexcept>
+#include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
-
-TemporaryFolder::TemporaryFolder() {
-    std::random_device random;
-    std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::filesystem::path candidate = base / ("tapstride-app-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) {
-            folder = candidate;
-            return;
-        }
-    }
-    throw std::runtime_error("cannot make a temporary folder");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
 
 HeadlessGame::HeadlessGame(std::function<void()> buildScene, const IConVarInspector* conVars,
                            const std::filesystem::path& assetsFolder, bool windowed) {

@@ -8,21 +8,9 @@
 
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
+#include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::App::Testing {
-
-/// A folder under the system's temp folder, removed with everything in it when the object goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return folder; }
-
-private:
-    std::filesystem::path folder;
-};
 
 /// The game on fake services in a temporary data folder, scripted, with the scene the test builds instead
 /// of the game's, and no start-up hooks. Headless unless `windowed`.
@@ -40,7 +28,7 @@ public:
     [[nodiscard]] const std::filesystem::path& folder() const { return data.path(); }
 
 private:
-    TemporaryFolder data;
+    Tapstride::Testing::TemporaryFolder data{"tapstride-app"};
     std::ostringstream dumps;
     std::unique_ptr<GameRun> game;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Quorlan::Tapstride::Config {
+class ConVarInteger;
+}
+
+namespace Quorlan::Lacemend::Helpers::UI {
+
+/// On a button that declines an advert offer: each click counts one more declined offer in "skiped_ads",
+/// whose change runs the interstitial pacing.
+class Button_IgnoreAd final : public Tapstride::Engine::ComponentOf<Button_IgnoreAd> {
+public:
+    Button_IgnoreAd() = default;
+    /// A copy adds its own listener to its own button.
+    Button_IgnoreAd(const Button_IgnoreAd& other) : ComponentOf(other) {}
+
+    /// "skiped_ads", fetched when an instance is created.
+    static Tapstride::Config::ConVarInteger* AdsIgnore;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+
+    Tapstride::Engine::ListenerToken listener = 0;
+};
+
+} // namespace Quorlan::Lacemend::Helpers::UI
