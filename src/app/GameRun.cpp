@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DataFolderLock.h"
 #include "app/EmptyCanvasScene.h"
 #include "app/QuitSignals.h"
 #include "backends/IBackend.h"
@@ -47,7 +48,15 @@ public:
         } else {
             Platform::InstallDesktopServices(options.dataDirectory);
         }
-        Engine::Log::SetFile(Platform::Services::Current().DataDirectory().Path() / "tapstride.log");
+        const std::filesystem::path folder = Platform::Services::Current().DataDirectory().Path();
+        try {
+            // Before the log too: a second copy must not touch anything of the first one's.
+            lock = std::make_unique<DataFolderLock>(folder);
+        } catch (...) {
+            Platform::Services::Current().Reset();
+            throw;
+        }
+        Engine::Log::SetFile(folder / "tapstride.log");
     }
     ~ServicesInstallation() {
         Engine::Log::SetFile({});
@@ -55,6 +64,9 @@ public:
     }
     ServicesInstallation(const ServicesInstallation&) = delete;
     ServicesInstallation& operator=(const ServicesInstallation&) = delete;
+
+private:
+    std::unique_ptr<DataFolderLock> lock;
 };
 
 namespace {
@@ -63,7 +75,7 @@ std::unique_ptr<Backends::IBackend> MakeBackend(const GameRunOptions& options) {
     if (options.headless) {
         return std::make_unique<Backends::Headless::HeadlessBackend>(options.frameSeconds, options.assetsFolder);
     }
-    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder);
+    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder, options.renderer);
 }
 
 void LoadGameScenes() {
@@ -129,12 +141,13 @@ GameRun::~GameRun() {
 bool GameRun::RunFrame() {
     if (stopping) return false;
     double seconds = device->BeginFrame();
-    // A script's frames all stand for the same time, whatever the window's real pace, so it repeats.
-    if (settings.scripted) seconds = settings.frameSeconds;
+    // A script's frames in a window all stand for the same time, whatever the window's real pace, so it
+    // repeats; a headless backend's frames already do, and keep the time it was told to give them.
+    if (settings.scripted && !settings.headless) seconds = settings.frameSeconds;
     ReportWindowSize();
     // What the network has to say by the end of this frame's time arrives before the frame runs.
     if (adNetwork != nullptr) adNetwork->Advance(seconds);
-    frameLoop->RunFrame(seconds);
+    frameLoop->RunElapsed(seconds);
     if (!firstFrameDone) {
         firstFrameDone = true;
         RunHook(settings.hooks.afterFirstSceneLoad, "after the first scene");

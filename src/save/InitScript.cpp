@@ -1,19 +1,35 @@
 #include "save/InitScript.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 
 #include "config/Settings.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
 #include "platform/Services.h"
 #include "platform/app/IAppInfo.h"
 #include "platform/notifications/ILocalNotifications.h"
+#include "platform/remote/IRemoteSettings.h"
 #include "shop/UpgradeManagement.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Save {
 
 void InitScript::OnBeforeSceneLoadRuntimeMethod() {
+    // Saves stay refused unless everything below has loaded: a save after a failed load would write the
+    // defaults over the player's progress.
+    LoadGate::Loading();
+    try {
+        LoadEverything();
+    } catch (const std::exception& error) {
+        LoadGate::Failed(error.what());
+        throw;
+    }
+    LoadGate::Loaded();
+}
+
+void InitScript::LoadEverything() {
     // A process may hold more than one run of the game (the headless driver, end-to-end tests): each
     // starts from what is on disk, never from a database or managers of the run before.
     SQL::SQLConnection::ResetInstance();
@@ -23,6 +39,9 @@ void InitScript::OnBeforeSceneLoadRuntimeMethod() {
     Config::Settings& settings = Config::Settings::Instance();
     settings.LoadDefaults();
     settings.LoadSave();
+    // The remote variables exist now and listen to the service: one fetch gives them its values before
+    // any price or advert counter reads them. Later changes arrive through the main scene's watch.
+    Platform::Services::Current().RemoteSettings().Refresh();
 
     // A lifetime counter: held at its largest value rather than wrapping negative.
     const std::int32_t launches = settings.getInt("open_app_count");

@@ -18,6 +18,7 @@ struct Build {
     Tuning tuning;
     Engine::GameObject* canvas = nullptr;
     Engine::AudioSource* click = nullptr;
+    Engine::AudioSource* fanfare = nullptr;
 };
 
 } // namespace
@@ -30,7 +31,9 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             Helpers::UI::MessageBoxTemplate::Register();
             MainScene::RegisterTemplates(build->tuning);
             build->canvas = &MainScene::BuildCanvas(scene);
-            build->click = &MainScene::BuildAudio(scene, build->tuning);
+            const MainScene::Sounds sounds = MainScene::BuildAudio(scene, build->tuning);
+            build->click = sounds.click;
+            build->fanfare = sounds.fanfare;
         },
         [build](Engine::Scene&) {
             MainScene::BuildSneaker(*build->canvas, build->tuning);
@@ -39,12 +42,15 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
         },
         [build](Engine::Scene&) {
             // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
-            const MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
+            MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
+            MainScene::BuildCollectionWindows(*build->canvas, build->tuning, build->click, windows);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
+            MainScene::WireCollectionBadges(*build->canvas, windows);
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene);
+            MainScene::BuildAnnouncements(*build->canvas, build->fanfare);
             MainScene::BuildAdverts(scene, build->click);
             Helpers::UI::ErrorCanvas::Create(scene);
             // A later load of the scene starts from a fresh reading of the tuning.

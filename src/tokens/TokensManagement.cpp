@@ -51,7 +51,7 @@ void TokensManagement::InitEmptyTokens() {
 }
 
 void TokensManagement::LoadTokens() {
-    for (const SQL::TokenDataPack& pack : SQL::SQLConnection::Instance().LoadTokens()) {
+    for (const SQL::TokenDataPack& pack : SQL::SQLConnection::Instance().LoadTokens(SkippedRow)) {
         auto found = indexByName.find(pack.UpgradeName);
         if (found == indexByName.end()) {
             SkippedRow("upgrade " + pack.UpgradeName + " is not in the catalogue");
@@ -75,8 +75,21 @@ void TokensManagement::CheckUpgrades() {
         if (running == Tokens.end()) return;
         actualUpgraded = &*running;
     }
-    if (Config::Timestamp::time() < actualUpgraded->GetTimestamp()) return;
+    const std::int64_t now = Config::Timestamp::seconds();
+    HoldToFullDuration(*actualUpgraded, now);
+    if (now < actualUpgraded->GetTimestamp()) return;
     Complete(*actualUpgraded);
+}
+
+void TokensManagement::HoldToFullDuration(Token& token, std::int64_t now) {
+    // A clock set back after the start (or a damaged row) would otherwise leave the research running for
+    // years, and with it block every other one.
+    const std::int64_t longest = now + token.GetFullUpgradeTime();
+    if (token.GetTimestamp() <= longest) return;
+    Engine::Log::Error("Research of " + token.GetUpgradeName() + " ended later than its full duration from now " +
+                       "(the clock went back?); it now ends in " + std::to_string(token.GetFullUpgradeTime()) +
+                       " seconds");
+    token.UpdateTimestamp(longest);
 }
 
 void TokensManagement::Complete(Token& token) {
@@ -104,7 +117,7 @@ void TokensManagement::StartUpgrade(std::string_view code_name) {
     Player::PlayerAccount* account = Player::PlayerAccount::Instance();
     if (!account) throw std::logic_error("No player account to pay the research");
     const float price = token.GetCost();
-    const float cash = account->Cash();
+    const double cash = account->Cash();
     if (cash < price) throw std::runtime_error("Not enough cash");
     account->Cash(cash - price);
     // The cash setter logs a failed payment and keeps the balance; the research is not free then.
@@ -119,7 +132,7 @@ TokensManagement::Token& TokensManagement::Find(std::string_view code_name) cons
     return Tokens[found->second];
 }
 
-std::int32_t TokensManagement::GetTimestampForUpgrade(std::string_view code_name) const {
+std::int64_t TokensManagement::GetTimestampForUpgrade(std::string_view code_name) const {
     return Find(code_name).GetTimestamp();
 }
 
@@ -151,7 +164,7 @@ void TokensManagement::SkipToken() {
     if (actualUpgraded) Complete(*actualUpgraded);
 }
 
-void TokensManagement::SkipToken(std::int32_t newTimestamp) {
+void TokensManagement::SkipToken(std::int64_t newTimestamp) {
     if (actualUpgraded) actualUpgraded->UpdateTimestamp(newTimestamp);
 }
 

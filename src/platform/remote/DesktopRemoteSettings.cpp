@@ -16,8 +16,11 @@ namespace {
 /// The file's bytes, or nothing when it is missing; false when it cannot be used.
 bool ReadFile(const std::filesystem::path& path, std::string& bytes, bool& missing) {
     std::error_code error;
-    missing = !std::filesystem::exists(path, error) && !error;
+    const auto status = std::filesystem::status(path, error);
+    missing = !std::filesystem::exists(status) && (!error || error == std::errc::no_such_file_or_directory);
     if (missing) return true;
+    // A named pipe (or a device) would block the start for ever on opening or reading it.
+    if (!std::filesystem::is_regular_file(status)) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
     // One byte more than allowed tells a file that is too large without reading all of it.
@@ -35,9 +38,22 @@ DesktopRemoteSettings::DesktopRemoteSettings(const std::filesystem::path& direct
     Load();
 }
 
+DesktopRemoteSettings::FileStamp DesktopRemoteSettings::Stamp() const {
+    FileStamp stamp;
+    std::error_code error;
+    stamp.present = std::filesystem::is_regular_file(path, error);
+    if (!stamp.present) return stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error) stamp.size = 0;
+    stamp.written = std::filesystem::last_write_time(path, error);
+    if (error) stamp.written = {};
+    return stamp;
+}
+
 void DesktopRemoteSettings::Load() {
     entries.clear();
     warnedKeys.clear();
+    loaded = Stamp();
 
     std::string bytes;
     bool missing = false;
@@ -76,6 +92,10 @@ void DesktopRemoteSettings::Load() {
 void DesktopRemoteSettings::Refresh() {
     Load();
     Updated.InvokeCatching();
+}
+
+void DesktopRemoteSettings::RefreshIfChanged() {
+    if (Stamp() != loaded) Refresh();
 }
 
 const DesktopRemoteSettings::Entry* DesktopRemoteSettings::Find(std::string_view key) const {

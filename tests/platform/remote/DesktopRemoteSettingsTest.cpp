@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -99,6 +102,35 @@ TEST_F(DesktopRemoteSettingsTest, RefreshReadsTheFileAgainAndRaisesUpdated) {
     EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 3);
 }
 
+TEST_F(DesktopRemoteSettingsTest, RefreshIfChangedReadsAgainOnlyAFileThatChanged) {
+    const auto file = folder / "remote_settings.json";
+    DesktopRemoteSettings remote(folder);
+    int updates = 0;
+    remote.Updated.Add([&] { ++updates; });
+    remote.RefreshIfChanged(); // still no file
+    EXPECT_EQ(updates, 0);
+
+    Write(R"({"skips_to_ad": 4})");
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 4);
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 1);
+
+    // Same size, new content: the time it was written tells it apart.
+    const auto written = std::filesystem::last_write_time(file);
+    Write(R"({"skips_to_ad": 7})");
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 7);
+
+    std::filesystem::remove(file);
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 3);
+}
+
 TEST_F(DesktopRemoteSettingsTest, OversizedDeepOrRandomFilesNeverCrash) {
     Write(std::string(DesktopRemoteSettings::MaximumFileSize + 1, ' '));
     EXPECT_EQ(DesktopRemoteSettings(folder).GetInt("skips_to_ad", 3), 3);
@@ -131,6 +163,14 @@ TEST_F(DesktopRemoteSettingsTest, OversizedDeepOrRandomFilesNeverCrash) {
         (void)remote.GetFloat("skips_to_ad", 1.0f);
         (void)remote.GetBool("skips_to_ad", false);
     }
+}
+
+TEST_F(DesktopRemoteSettingsTest, ANamedPipeInPlaceOfTheFileIsNotOpenedAndTheFallbacksStay) {
+    ASSERT_EQ(mkfifo((folder / "remote_settings.json").c_str(), 0644), 0);
+    // Opening a pipe with no writer would wait for ever.
+    DesktopRemoteSettings settings(folder);
+    EXPECT_EQ(settings.GetInt("skips_to_ad", 3), 3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
 } // namespace
