@@ -242,7 +242,7 @@ bool Input::GetKeyUp(KeyCode key) {
     return KeyFlag(CurrentInput().keyUp, key);
 }
 Vector2 Input::mouseScrollDelta() {
-    return State().scroll;
+    return CurrentInput().scroll;
 }
 
 std::string_view Input::inputString() {
