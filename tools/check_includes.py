@@ -30,6 +30,10 @@ UNITS = {
     "ui": ["player"],
     "tapping": ["ui"],
     "minigames": ["tapping"],
+    # The prize wheel and the flight minigame, each opened through the minigames' switch; both pay for
+    # adverts, and the flight shows the player's skin.
+    "minigames/roulette": ["minigames", "ads"],
+    "minigames/flappy": ["minigames", "skins", "ads"],
     # The upgrade and research managers, and the screens that show them (a research level shows on the
     # shop's rows, and the research screen is built from the shop's parts).
     "shop": ["ui", "persistence"],
@@ -45,12 +49,13 @@ UNITS = {
     # Moving between screens, and the loading screen that hands over to the main scene.
     "ui/navigation": ["tokens/screen", "tapping", "minigames"],
     "ui/loading": ["ui/navigation", "save"],
-    "scenes": ["ui/loading", "achievements"],
+    "scenes": ["ui/loading", "achievements", "minigames/roulette", "minigames/flappy"],
     "app": ["scenes", "backends"],
 }
 
 # Folders that are a unit of their own although they sit inside another unit's folder.
-SUBFOLDER_UNITS = ("ui/navigation", "ui/loading", "shop/screen", "tokens/screen")
+SUBFOLDER_UNITS = ("ui/navigation", "ui/loading", "shop/screen", "tokens/screen", "minigames/roulette",
+                   "minigames/flappy")
 
 # Includes that go against the graph today, each for a reason, and each exactly as it stands: any other
 # include between the same units still fails. Remove an entry once its include is gone.

@@ -37,11 +37,15 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             MainScene::BuildComboBar(*build->canvas, build->tuning, build->click);
             MainScene::BuildHeader(*build->canvas, build->tuning);
         },
-        [build](Engine::Scene&) {
+        [build](Engine::Scene& scene) {
             // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
             const MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
+            const MainScene::MinigameScreens games = MainScene::BuildMinigames(scene, *build->canvas, build->click);
+            MainScene::BuildMinigameEntries(*build->canvas, games, build->click);
+            // Under the windows, like the rest of the main screen.
+            build->canvas->Find("Minigames")->SetSiblingIndex(windows.shop->GetSiblingIndex());
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene);

@@ -43,6 +43,14 @@ struct Windows {
 Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
 /// The bottom toolbar with one button per window.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
+/// The minigames' objects, each opened over the main game by the minigames' switch.
+struct MinigameScreens {
+    Engine::GameObject* roulette = nullptr;
+};
+/// The minigame canvas (hidden) with every minigame on it, and the switch between it and `mainCanvas`.
+MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCanvas, Engine::AudioSource* click);
+/// The main screen's buttons that open the minigames, down its left edge under the level badge.
+void BuildMinigameEntries(Engine::GameObject& mainCanvas, const MinigameScreens& games, Engine::AudioSource* click);
 /// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene.
 void BuildManagers(Engine::Scene& scene);
 /// The ads facade with what the player sees of adverts: the advert card and the banner strip.
