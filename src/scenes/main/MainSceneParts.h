@@ -46,6 +46,7 @@ void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Window
 /// The minigames' objects, each opened over the main game by the minigames' switch.
 struct MinigameScreens {
     Engine::GameObject* roulette = nullptr;
+    Engine::GameObject* flight = nullptr;
 };
 /// The minigame canvas (hidden) with every minigame on it, and the switch between it and `mainCanvas`.
 MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCanvas, Engine::AudioSource* click);

@@ -8,6 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/MinigamesManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "minigames/flappy/FlappySneakerGameManager.h"
+#include "minigames/flappy/Scoreboard.h"
+#include "minigames/flappy/ShoeBird.h"
 #include "minigames/roulette/RouletteGameManager.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/kit/Kit.h"
@@ -102,6 +109,102 @@ Engine::GameObject& BuildRoulette(Engine::GameObject& canvas, Engine::AudioSourc
     return root;
 }
 
+namespace Flight = Minigames::FlappySneaker;
+
+Engine::Text& Line(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
+                   std::string text, int type, Engine::Color color, const Kit::Anchor& from = Kit::Anchor::bottomLeft) {
+    return Kit::Label(Kit::Place(parent, std::move(name), center, size, from), std::move(text), type, color,
+                      Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+}
+
+Engine::Button& LabelledButton(Engine::GameObject& parent, std::string name, Engine::Vector2 center, bool primary,
+                               std::string label, Engine::AudioSource* click) {
+    Engine::GameObject& object = Kit::Place(parent, std::move(name), center, {220, 76});
+    Engine::Button& button = primary ? Kit::PrimaryButton(object, click) : Kit::SecondaryButton(object, click);
+    Kit::Label(Kit::Fill(object, "Label", {.bottom = 6}), std::move(label), Kit::Type::Body,
+               primary ? Kit::Palette::TextOnDark : Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter,
+               Kit::Weight::Bold);
+    return button;
+}
+
+Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject& topUI, Engine::AudioSource* click) {
+    Engine::GameObject& screen = Kit::Fill(root, "Scoreboard");
+    Kit::Card(screen, Kit::Sprites::Panel).color(Kit::Palette::Scrim);
+    Engine::GameObject& panel = Kit::Place(screen, "Panel", {320, 500}, {480, 560});
+    Kit::Card(panel, Kit::Sprites::Panel, Kit::Taps::Stop);
+    Line(panel, "Title", {0, -56}, {400, 50}, "Crash landing!", Kit::Type::Title, Kit::Palette::TextOnLight,
+         Kit::Anchor::top);
+    Engine::Text& score = Line(panel, "Score", {240, 420}, {400, 44}, "SCORE: 0", Kit::Type::Large,
+                               Kit::Palette::Navy);
+    Engine::Text& best = Line(panel, "Highscore", {240, 372}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body,
+                              Kit::Palette::TextMuted);
+    Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 306}, {200, 64});
+    Kit::Card(gold, Kit::Sprites::CounterPill);
+    Kit::Icon(Kit::Place(gold, "Icon", {44, 32}, {44, 44}), "sprites/icons/gold_bar");
+    Engine::Text& counter = Line(gold, "Count", {124, 32}, {110, 50}, "0", Kit::Type::Header, Kit::Palette::Gold);
+
+    Engine::Button& doubleIt = LabelledButton(panel, "Double", {240, 214}, true, "Double", click);
+    Kit::Icon(Kit::Place(doubleIt.gameObject(), "Advert", {186, 42}, {36, 36}), "sprites/icons/advert");
+    Engine::Button& again = LabelledButton(panel, "PlayAgain", {240, 128}, true, "Play again", click);
+    Engine::Button& leave = LabelledButton(panel, "Leave", {240, 46}, false, "Leave", click);
+
+    auto& board = screen.AddComponent<Flight::Scoreboard>();
+    board.PlayAgain = &again;
+    board.Leave = &leave;
+    board.ShowAd = &doubleIt;
+    board.GoldCounter = &counter;
+    board.Highscore = &best;
+    board.Score = &score;
+    board.TopUI = &topUI;
+    return board;
+}
+
+Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource* click) {
+    Engine::GameObject& root = Kit::Fill(canvas, "FlappySneaker");
+    root.SetActive(false);
+    Engine::GameObject& sky = Kit::Fill(root, "Background");
+    auto& background = sky.AddComponent<Engine::RawImage>();
+    background.texture(Engine::Resources::LoadSprite("sprites/minigames/flappy/sky"));
+    Engine::GameObject& field = Kit::Fill(root, "Field");
+
+    // The play area: leaving it ends the run.
+    Engine::GameObject& border = Kit::Fill(root, "Border");
+    border.tag("Border");
+    border.AddComponent<Engine::BoxCollider2D>().isTrigger(true);
+
+    Engine::GameObject& bird = Kit::Place(root, "ShoeBird", {200, 540}, {110, 80});
+    bird.tag("Player");
+    Kit::Icon(bird, "sprites/skins/classic/default");
+    auto& body = bird.AddComponent<Engine::Rigidbody2D>();
+    body.gravityScale(2.2F);
+    body.freezeRotation(true);
+    body.isKinematic(true);
+    bird.AddComponent<Engine::BoxCollider2D>().size({84, 56});
+    auto& shoe = bird.AddComponent<Flight::ShoeBird>();
+
+    Engine::GameObject& top = Kit::Fill(root, "TopUI");
+    Engine::Text& score = Line(top, "Score", {0, -120}, {300, 80}, "{0}", Kit::Type::Symbol, Kit::Palette::TextOnDark,
+                               Kit::Anchor::top);
+    Kit::Outlined(score.gameObject(), 3);
+    Engine::Text& taken = Kit::Counter(top, "RunGold", {-80, -38}, 120, "sprites/icons/gold_bar", Kit::Palette::Gold,
+                                       Kit::Anchor::topRight);
+    Engine::Text& total = Kit::Counter(top, "Gold", {-80, -92}, 120, "sprites/icons/gold_bar",
+                                       Kit::Palette::TextOnDark, Kit::Anchor::topRight);
+
+    Flight::Scoreboard& board = BuildScoreboard(root, top, click);
+    board.gameObject().SetActive(false);
+
+    auto& manager = root.AddComponent<Flight::FlappySneakerGameManager>();
+    manager.ScoreText = &score;
+    manager.GoldCount = &taken;
+    manager.GlobalGoldCount = &total;
+    manager.scoreboard = &board;
+    manager.player = &shoe;
+    manager.background = &background;
+    manager.Field = &field;
+    return root;
+}
+
 } // namespace
 
 MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCanvas, Engine::AudioSource* click) {
@@ -110,6 +213,7 @@ MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCan
     MinigameScreens games;
     games.roulette = &BuildRoulette(canvas, click);
     games.roulette->SetActive(false);
+    games.flight = &BuildFlight(canvas, click);
 
     auto& manager = scene.CreateRoot("MinigamesManager").AddComponent<Quorlan::Minigames::MinigamesManager>();
     manager.GameCanvases = {&mainCanvas};
@@ -121,6 +225,7 @@ MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCan
 void BuildMinigameEntries(Engine::GameObject& mainCanvas, const MinigameScreens& games, Engine::AudioSource* click) {
     Engine::GameObject& entries = Kit::Place(mainCanvas, "Minigames", {60, -250}, {96, 200}, Kit::Anchor::topLeft);
     EntryButton(entries, "Roulette", {48, 150}, "sprites/minigames/roulette/wheel", "Wheel", *games.roulette, click);
+    EntryButton(entries, "Flight", {48, 50}, "sprites/minigames/flappy/gold_bar", "Fly", *games.flight, click);
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene
