@@ -48,6 +48,8 @@ struct MinigameScreens {
     Engine::GameObject* roulette = nullptr;
     Engine::GameObject* flight = nullptr;
 };
+/// The flight minigame under `minigameCanvas`, inactive until opened.
+Engine::GameObject& BuildFlight(Engine::GameObject& minigameCanvas, Engine::AudioSource* click);
 /// The minigame canvas (hidden) with every minigame on it, and the switch between it and `mainCanvas`.
 MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCanvas, Engine::AudioSource* click);
 /// The main screen's buttons that open the minigames, down its left edge under the level badge.

@@ -159,6 +159,8 @@ Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject
     return board;
 }
 
+} // namespace
+
 Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource* click) {
     Engine::GameObject& root = Kit::Fill(canvas, "FlappySneaker");
     root.SetActive(false);
@@ -204,8 +206,6 @@ Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource*
     manager.Field = &field;
     return root;
 }
-
-} // namespace
 
 MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCanvas, Engine::AudioSource* click) {
     Engine::GameObject& canvas = scene.CreateRoot("CanvasMinigames");
