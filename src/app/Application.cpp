@@ -66,6 +66,7 @@ int RunApplication(const LaunchOptions& options, std::ostream& output, std::ostr
 
     GameRunOptions run;
     run.headless = options.headless;
+    run.renderer = options.renderer;
     run.scripted = !options.script.empty();
     run.dataDirectory = options.dataDirectory;
     run.output = &output;

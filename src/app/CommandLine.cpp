@@ -12,7 +12,7 @@ namespace {
 // small enough that a slip of the finger (an extra digit or two) is still caught.
 constexpr int MaximumFrames = 10'000'000;
 
-enum class Option { Help, Version, Headless, DataDirectory, Script, Screenshot, Frames };
+enum class Option { Help, Version, Headless, DataDirectory, Script, Screenshot, Frames, Renderer };
 
 struct OptionDefinition {
     std::string_view name;
@@ -29,6 +29,7 @@ constexpr OptionDefinition Options[] = {
     {"--script", Option::Script, true},
     {"--screenshot", Option::Screenshot, true},
     {"--frames", Option::Frames, true},
+    {"--renderer", Option::Renderer, true},
 };
 
 const OptionDefinition* FindOption(std::string_view name) {
@@ -48,6 +49,11 @@ int ParseFrameCount(std::string_view text) {
     return value;
 }
 
+Backends::Sdl::RendererChoice ParseRenderer(std::string_view text) {
+    if (auto choice = Backends::Sdl::ParseRendererChoice(text)) return *choice;
+    throw CommandLineError("--renderer needs auto, accelerated or software, not '" + std::string(text) + "'");
+}
+
 void Apply(LaunchOptions& options, Option option, std::string_view value) {
     switch (option) {
     case Option::Help: options.showHelp = true; break;
@@ -57,6 +63,7 @@ void Apply(LaunchOptions& options, Option option, std::string_view value) {
     case Option::Script: options.script = std::filesystem::path(value); break;
     case Option::Screenshot: options.screenshot = std::filesystem::path(value); break;
     case Option::Frames: options.frames = ParseFrameCount(value); break;
+    case Option::Renderer: options.renderer = ParseRenderer(value); break;
     }
 }
 
@@ -136,6 +143,9 @@ std::string UsageText(std::string_view programName) {
            std::to_string(DefaultScreenshotFrames) +
            ")\n"
            "      --frames N       run N frames, then exit (not with --script)\n"
+           "      --renderer auto|accelerated|software\n"
+           "                       how the window is drawn (default: $TAPSTRIDE_RENDERER, else auto:\n"
+           "                       accelerated unless the GPU driver draws on the CPU)\n"
            "\n"
            "Exit status: 0 on success, 1 when the game cannot start or a script fails, 2 on a bad command line.\n";
 }

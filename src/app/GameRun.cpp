@@ -63,7 +63,7 @@ std::unique_ptr<Backends::IBackend> MakeBackend(const GameRunOptions& options) {
     if (options.headless) {
         return std::make_unique<Backends::Headless::HeadlessBackend>(options.frameSeconds, options.assetsFolder);
     }
-    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder);
+    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder, options.renderer);
 }
 
 void LoadGameScenes() {
@@ -134,7 +134,7 @@ bool GameRun::RunFrame() {
     ReportWindowSize();
     // What the network has to say by the end of this frame's time arrives before the frame runs.
     if (adNetwork != nullptr) adNetwork->Advance(seconds);
-    frameLoop->RunFrame(seconds);
+    frameLoop->RunElapsed(seconds);
     if (!firstFrameDone) {
         firstFrameDone = true;
         RunHook(settings.hooks.afterFirstSceneLoad, "after the first scene");

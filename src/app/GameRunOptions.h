@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 
 #include "app/StartupHooks.h"
+#include "backends/sdl/RendererChoice.h"
 
 namespace Quorlan::Tapstride::App {
 
@@ -31,6 +33,8 @@ struct GameRunOptions {
     /// the engine finds the game's assets folder itself.
     std::filesystem::path assetsFolder;
     double frameSeconds = 1.0 / 60.0;
+    /// The window's renderer; empty: $TAPSTRIDE_RENDERER, else chosen by the machine.
+    std::optional<Backends::Sdl::RendererChoice> renderer;
     StartupHooks hooks = GameStartupHooks();
     /// Makes the first scene once the loop exists. Empty: the game's registered scenes, build index 0
     /// first, or the empty canvas while none is registered.

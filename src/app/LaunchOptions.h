@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "backends/sdl/RendererChoice.h"
+
 namespace Quorlan::Tapstride::App {
 
 /// What the command line asked for.
@@ -20,6 +22,8 @@ struct LaunchOptions {
     /// Frames to run before stopping when there is no script. With a screenshot and no count, a short
     /// default settles the first screen; with neither, the game runs until it is closed.
     std::optional<int> frames;
+    /// Empty: $TAPSTRIDE_RENDERER, else chosen by the machine.
+    std::optional<Backends::Sdl::RendererChoice> renderer;
 };
 
 } // namespace Quorlan::Tapstride::App

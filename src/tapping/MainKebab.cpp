@@ -84,12 +84,13 @@ void MainKebab::Prepare() {
 void MainKebab::Update() {
     if (!cv_pointPerSecond) TakeConVars();
     actual_time += Engine::Time::deltaTime();
-    if (actual_time < 1) return;
-    // What the frame brought beyond the full second is dropped on purpose: income counts whole seconds
-    // from the last payment.
-    actual_time = 0;
-    PlayerAccount& account = Account();
-    account.Cash(account.Cash() + cv_pointPerSecond->getFloat() * cv_accessoriesbonus->getFloat());
+    // The time beyond a full second carries over: dropping it would pay less at a low frame rate (a
+    // window left in the background ticks slowly) than at a high one.
+    while (actual_time >= 1) {
+        actual_time -= 1;
+        PlayerAccount& account = Account();
+        account.Cash(account.Cash() + cv_pointPerSecond->getFloat() * cv_accessoriesbonus->getFloat());
+    }
 }
 
 void MainKebab::OnPointerClick(Engine::PointerEventData& eventData) {

@@ -33,6 +33,9 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options.dataDirectory, "/tmp/d");
     EXPECT_EQ(options.script, "run.txt");
     EXPECT_EQ(options.screenshot, "out.png");
+    EXPECT_EQ(Parse({"--renderer=software"}).renderer, Backends::Sdl::RendererChoice::Software);
+    EXPECT_EQ(Parse({"--renderer", "accelerated"}).renderer, Backends::Sdl::RendererChoice::Accelerated);
+    EXPECT_EQ(Parse({}).renderer, std::nullopt) << "left to the environment and the machine";
 }
 
 TEST(CommandLine, FramesBoundTheRunOnlyWithoutAScript) {
@@ -71,13 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRejects,
                                          RejectedCase{{"--frames", "ten"}, "--frames needs a whole number"},
                                          RejectedCase{{"--frames", "12x"}, "--frames needs a whole number"},
                                          RejectedCase{{"--frames", "5", "--script", "s"}, "cannot be combined"},
+                                         RejectedCase{{"--renderer", "gpu"}, "--renderer needs auto, accelerated or software"},
                                          RejectedCase{{"--headless", "--headless"}, "--headless is given twice"},
                                          RejectedCase{{"--script", "a", "--script=b"}, "--script is given twice"}));
 
 TEST(CommandLine, UsageListsEveryOption) {
     std::string usage = UsageText("tapstride");
     for (std::string_view option :
-         {"--help", "--version", "--data-dir", "--headless", "--script", "--screenshot", "--frames"}) {
+         {"--help", "--version", "--data-dir", "--headless", "--script", "--screenshot", "--frames", "--renderer"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

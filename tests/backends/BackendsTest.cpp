@@ -141,10 +141,14 @@ TEST_F(BackendsTest, ClosingTheWindowReachesTheGameAsPauseThenQuit) {
     EXPECT_NE(std::find(events.app.begin(), events.app.end(), Engine::AppEvent::Paused), events.app.end());
 
     double first = window->BeginFrame();
+    // A paused window sleeps until an event or a second has passed: this one wakes it.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
     double second = window->BeginFrame();
     EXPECT_EQ(first, 0);
     EXPECT_GE(second, 0);
-    EXPECT_LE(second, Sdl::SdlBackend::MaxFrameSeconds);
+    EXPECT_LE(second, 1.0 + Sdl::SdlBackend::MaxFrameSeconds);
 }
 
 } // namespace

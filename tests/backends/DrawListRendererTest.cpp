@@ -95,6 +95,36 @@ TEST_F(DrawListRendererTest, SameListGivesTheSamePngBytes) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
+TEST_F(DrawListRendererTest, AnEmptySliceDoesNotChangeHowTheRestOfItsImageIsDrawn) {
+    // A sliced image with a border of zero gives slices of no width; they must not send the other
+    // slices down another (slower, differently rounded) path.
+    auto badge = [](bool withEmptySlice) {
+        const Color32 white{255, 255, 255, 255};
+        const float left = 100.4f, right = 402.1f, bottom = 200.3f, top = 350.9f;
+        Engine::DrawList list;
+        Engine::Geometry& g = list.AddGeometry();
+        g.texture = {"badge.svg", 128, 128};
+        g.vertices = {{{left, bottom}, {0, 0}, white},
+                      {{right, bottom}, {1, 0}, white},
+                      {{right, top}, {1, 1}, white},
+                      {{left, top}, {0, 1}, white}};
+        g.indices = {0, 1, 2, 0, 2, 3};
+        if (withEmptySlice) {
+            g.vertices.insert(g.vertices.end(), {{{left, bottom}, {0, 0}, white},
+                                                 {{left, bottom}, {0, 0}, white},
+                                                 {{left, top}, {0, 1}, white},
+                                                 {{left, top}, {0, 1}, white}});
+            g.indices.insert(g.indices.end(), {4, 5, 6, 4, 6, 7});
+        }
+        return list;
+    };
+    canvas.Render(badge(false));
+    canvas.SavePng(folder / "alone.png");
+    canvas.Render(badge(true));
+    canvas.SavePng(folder / "with-empty.png");
+    EXPECT_EQ(ReadFile(folder / "alone.png"), ReadFile(folder / "with-empty.png"));
+}
+
 TEST_F(DrawListRendererTest, CanvasYPointsUpAndEachCommandLandsWhereItSays) {
     canvas.Render(SmallScreen());
     EXPECT_EQ(PixelAt(200, 150), (Color32{60, 196, 124, 255})); // inside the triangle, near the bottom

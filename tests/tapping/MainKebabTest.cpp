@@ -196,19 +196,19 @@ TEST_F(IncomeTest, EachFullSecondPaysTheIncomeWithTheBonus) {
     EXPECT_EQ(account->Cash(), 60) << "two payments of 30 in 2.5 seconds";
 }
 
-TEST_F(IncomeTest, ALongFramePaysOnceAndTheCountRestartsAtZero) {
+TEST_F(IncomeTest, EveryWholeSecondOfALongFramePaysAndTheRestCarriesOver) {
     settings.setValue("dollars_per_second", Config::Value{10.0f});
     MakeSneaker();
     Frame(0);
 
-    Frame(1.4);
-    EXPECT_EQ(account->Cash(), 10);
-    EXPECT_EQ(kebab->ActualTime(), 0);
-
-    Frame(0.9);
-    EXPECT_EQ(account->Cash(), 10) << "the 0.4 seconds beyond the first payment were dropped";
-    Frame(0.1);
+    Frame(2.4);
     EXPECT_EQ(account->Cash(), 20);
+    EXPECT_NEAR(kebab->ActualTime(), 0.4, 1e-5);
+
+    Frame(0.5);
+    EXPECT_EQ(account->Cash(), 20);
+    Frame(0.1);
+    EXPECT_EQ(account->Cash(), 30) << "the 0.4 seconds beyond the second payment counted towards the next";
 }
 
 TEST_F(IncomeTest, TheTimeBoostDoublesTheIncome) {
@@ -220,6 +220,25 @@ TEST_F(IncomeTest, TheTimeBoostDoublesTheIncome) {
 
     EXPECT_EQ(account->Cash(), 20);
 }
+
+/// A window in the background ticks about once a second; the sneaker must pay as much there as at 60
+/// frames a second. Ten minutes and a half, so no payment sits on the boundary.
+class IncomeAtAnyFrameRate : public TapFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IncomeAtAnyFrameRate, TenMinutesPayTheSame) {
+    settings.setValue("dollars_per_second", Config::Value{10.0f});
+    MakeSneaker();
+    Frame(0);
+    const int framesPerSecond = GetParam();
+    for (int i = 0; i < 600 * framesPerSecond; ++i)
+        loop.RunElapsed(1.0 / framesPerSecond);
+    loop.RunElapsed(0.5);
+
+    EXPECT_EQ(account->Cash(), 6000);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainKebab, IncomeAtAnyFrameRate, ::testing::Values(60, 1),
+                         [](const auto& info) { return std::to_string(info.param) + "PerSecond"; });
 
 } // namespace
 } // namespace Quorlan::Tapstride::Testing

@@ -1,6 +1,9 @@
 #include "backends/sdl/DrawListRenderer.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -18,6 +21,19 @@ SDL_Color ToSdl(const Engine::Color32& color) {
 
 SDL_Color ToSdl(const Engine::Color& color) {
     return ToSdl(Engine::Color32::From(color));
+}
+
+/// Whether the two triangles `indices[0..5]` cover no area at all (a slice of width or height zero, as
+/// a sliced image with an empty border makes): they draw nothing however they are drawn.
+bool CoversNothing(const SDL_Vertex* vertices, const std::uint32_t* indices) {
+    auto area = [&](const std::uint32_t* corner) {
+        const SDL_FPoint& a = vertices[corner[0]].position;
+        const SDL_FPoint& b = vertices[corner[1]].position;
+        const SDL_FPoint& c = vertices[corner[2]].position;
+        return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    constexpr float NoArea = 1e-4f; // square pixels
+    return area(indices) <= NoArea && area(indices + 3) <= NoArea;
 }
 
 SDL_FPoint ToWindow(const Engine::CanvasScaling& viewport, Engine::Vector2 canvas) {
@@ -41,17 +57,51 @@ Engine::TextureKey AtWindowScale(const Engine::TextureKey& key, float scale) {
 
 } // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts)
-    : target(&renderer), sprites(&sprites), textCache(renderer, fonts), textures(TextureByteBudget) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
+                                   std::uint32_t settleMilliseconds)
+    : target(&renderer), sprites(&sprites), textCache(renderer, fonts), textures(TextureByteBudget),
+      settleMilliseconds(settleMilliseconds) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     blitRectangles = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport) {
-    SDL_RenderSetClipRect(target, nullptr);
+void DrawListRenderer::FollowScale(float scale) {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (scale != viewportScale) {
+        viewportScale = scale;
+        viewportScaleSince = now;
+    }
+    if (scale == rasterScale) return;
+    if (rasterScale != 0 && now - viewportScaleSince < settleMilliseconds) return;
+    // Rasters of another scale would only be drawn stretched: let them all go rather than keep every
+    // size the window has passed through.
+    const bool hadRasters = rasterScale != 0;
+    textures.Clear();
+    textCache.Clear();
+    rasterScale = scale;
+#ifdef __GLIBC__
+    // Screen-sized rasters freed at once leave the heap holding their pages; hand them back, or every
+    // size the window has been leaves its mark on the resident memory.
+    if (hadRasters) malloc_trim(0);
+#endif
+}
+
+void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport,
+                            const SDL_Rect* only) {
+    FollowScale(viewport.scale);
+    drawOnly = only != nullptr ? std::optional<SDL_Rect>(*only) : std::nullopt;
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
+    if (drawOnly) {
+        // SDL_RenderClear ignores the clip; an unblended fill of the rectangle is the same clear.
+        SDL_RenderSetClipRect(target, &*drawOnly);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(target, &*drawOnly);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_RenderClear(target);
+    }
     for (const Engine::DrawCommand& command : list) {
         if (command.kind == Engine::DrawCommand::Kind::Geometry) {
             DrawGeometry(command.geometry, viewport);
@@ -59,7 +109,92 @@ void DrawListRenderer::Draw(const Engine::DrawList& list, const Engine::CanvasSc
             DrawText(command.text, viewport);
         }
     }
+    drawOnly.reset();
     SDL_RenderSetClipRect(target, nullptr);
+}
+
+std::optional<SDL_Rect> DrawListRenderer::Bounds(const Engine::DrawCommand& command,
+                                                 const Engine::CanvasScaling& viewport) {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (command.kind == Engine::DrawCommand::Kind::Geometry) {
+        const Engine::Geometry& g = command.geometry;
+        if (g.vertices.empty()) return SDL_Rect{0, 0, 0, 0};
+        SDL_FPoint first = ToWindow(viewport, g.vertices[0].position);
+        left = right = first.x;
+        top = bottom = first.y;
+        for (const Engine::Vertex& v : g.vertices) {
+            SDL_FPoint p = ToWindow(viewport, v.position);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    } else {
+        const Engine::TextLine& line = command.text;
+        if (line.text.empty() || line.scale == 0) return SDL_Rect{0, 0, 0, 0};
+        if (line.rotation != 0 || rasterScale == 0) return std::nullopt;
+        int rasterSize = RasterSize(static_cast<float>(line.pixelSize), rasterScale);
+        int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, rasterScale) : 0;
+        const TextRaster* raster = textCache.Get(line.font, rasterSize, outline, line.text);
+        if (raster == nullptr) return SDL_Rect{0, 0, 0, 0};
+        const float pixels = static_cast<float>(line.pixelSize) / static_cast<float>(rasterSize) * line.scale *
+                             viewport.scale;
+        SDL_FPoint corner = ToWindow(viewport, line.position);
+        const auto o = static_cast<float>(raster->outlineWidth);
+        left = corner.x - o * pixels;
+        top = corner.y - o * pixels;
+        right = corner.x + (static_cast<float>(raster->width) + o) * pixels;
+        bottom = corner.y + (static_cast<float>(raster->height) + o) * pixels;
+    }
+    // A pixel more on every side: rounding to whole pixels and linear filtering reach that far.
+    SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1, 0, 0};
+    box.w = static_cast<int>(std::ceil(right)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(bottom)) + 1 - box.y;
+    return box;
+}
+
+std::optional<SDL_Rect> DrawListRenderer::ChangedArea(const Engine::DrawList& before, const Engine::DrawList& after,
+                                                      const Engine::CanvasScaling& viewport) {
+    if (before.size() != after.size() || viewport.scale != rasterScale) return std::nullopt;
+    SDL_Rect changed{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& box) {
+        if (box.w <= 0 || box.h <= 0) return;
+        if (SDL_RectEmpty(&changed)) {
+            changed = box;
+        } else {
+            SDL_UnionRect(&changed, &box, &changed);
+        }
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Engine::DrawCommand& a = before[i];
+        const Engine::DrawCommand& b = after[i];
+        const bool same = a.kind == b.kind && (a.kind == Engine::DrawCommand::Kind::Geometry ? a.geometry == b.geometry
+                                                                                           : a.text == b.text);
+        if (same) continue;
+        std::optional<SDL_Rect> old = Bounds(a, viewport);
+        std::optional<SDL_Rect> now = Bounds(b, viewport);
+        if (!old || !now) return std::nullopt;
+        add(*old);
+        add(*now);
+    }
+    return changed;
+}
+
+bool DrawListRenderer::Prepare(const Engine::DrawList& list, double seconds) {
+    if (rasterScale == 0) return false; // the scale is known from the first Draw on
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<std::uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    for (const Engine::DrawCommand& command : list) {
+        if (SDL_GetPerformanceCounter() - start > budget) return false;
+        if (command.kind == Engine::DrawCommand::Kind::Geometry) {
+            if (!command.geometry.texture.empty()) TextureFor(AtWindowScale(command.geometry.texture, rasterScale));
+        } else if (const Engine::TextLine& line = command.text; !line.text.empty()) {
+            int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, rasterScale) : 0;
+            (void)textCache.Get(line.font, RasterSize(static_cast<float>(line.pixelSize), rasterScale), outline,
+                                line.text);
+        }
+    }
+    return true;
 }
 
 SDL_Texture* DrawListRenderer::TextureFor(const Engine::TextureKey& key) {
@@ -79,13 +214,15 @@ SDL_Texture* DrawListRenderer::TextureFor(const Engine::TextureKey& key) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
+    // The texture holds its own copy of the pixels.
     auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    sprites->Release(key);
     return textures.Insert(key, std::move(texture), bytes).get();
 }
 
 bool DrawListRenderer::ApplyClip(const std::optional<Engine::Rect>& clip, const Engine::CanvasScaling& viewport) {
     if (!clip) {
-        SDL_RenderSetClipRect(target, nullptr);
+        SDL_RenderSetClipRect(target, drawOnly ? &*drawOnly : nullptr);
         return true;
     }
     SDL_FPoint topLeft = ToWindow(viewport, {clip->xMin(), clip->yMax()});
@@ -99,6 +236,7 @@ bool DrawListRenderer::ApplyClip(const std::optional<Engine::Rect>& clip, const 
         return false;
     }
     SDL_Rect rect{left, top, right - left, bottom - top};
+    if (drawOnly && !SDL_IntersectRect(&rect, &*drawOnly, &rect)) return false;
     SDL_RenderSetClipRect(target, &rect);
     return true;
 }
@@ -110,7 +248,7 @@ void DrawListRenderer::DrawGeometry(const Engine::Geometry& geometry, const Engi
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
     if (!geometry.texture.empty()) {
-        texture = TextureFor(AtWindowScale(geometry.texture, viewport.scale));
+        texture = TextureFor(AtWindowScale(geometry.texture, rasterScale));
         placeholder = texture == nullptr;
     }
 
@@ -155,6 +293,7 @@ bool DrawListRenderer::DrawAsBlits(SDL_Texture* texture, const std::uint32_t* in
     // Read every rectangle before drawing any, so a command is drawn one way or the other, never half.
     quads.clear();
     for (std::size_t i = 0; i < count; i += 6) {
+        if (CoversNothing(vertices.data(), indices + i)) continue;
         std::optional<AxisAlignedQuad> quad = ReadAxisAlignedQuad(vertices.data(), indices + i);
         bool textureShows = texture == nullptr || (quad && quad->texture.w * static_cast<float>(textureWidth) >= 1 &&
                                                    quad->texture.h * static_cast<float>(textureHeight) >= 1);
@@ -230,8 +369,8 @@ void DrawListRenderer::DrawText(const Engine::TextLine& line, const Engine::Canv
     if (line.text.empty() || invisible || line.scale == 0 || !ApplyClip(line.clip, viewport)) {
         return;
     }
-    int rasterSize = RasterSize(static_cast<float>(line.pixelSize), viewport.scale);
-    int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, viewport.scale) : 0;
+    int rasterSize = RasterSize(static_cast<float>(line.pixelSize), rasterScale);
+    int outline = line.outlineWidth > 0 ? RasterSize(line.outlineWidth, rasterScale) : 0;
     const TextRaster* raster = textCache.Get(line.font, rasterSize, outline, line.text);
     if (raster == nullptr) {
         return;

@@ -28,23 +28,47 @@ class SpriteSurfaceCache;
 class DrawListRenderer {
 public:
     static constexpr SDL_Color PlaceholderColor{255, 0, 255, 255};
-    /// Sprite textures kept per renderer, in bytes of pixels.
-    static constexpr std::size_t TextureByteBudget = 256u << 20;
+    /// Sprite textures kept per renderer, in bytes of pixels: a few screens' worth at a HiDPI scale.
+    static constexpr std::size_t TextureByteBudget = 64u << 20;
 
-    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts);
+    /// `settleMilliseconds`: how long a new canvas scale must hold before sprites and text are
+    /// rasterised again at it; meanwhile the textures of the old scale are drawn stretched, so a window
+    /// being resized by hand does not rasterise every sprite at every size it passes through. 0 adopts
+    /// a new scale at once.
+    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
+                     std::uint32_t settleMilliseconds = 0);
 
-    /// Clears the target and draws the list over it; the caller presents or reads the pixels.
-    void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport);
+    /// Clears the target and draws the list over it; the caller presents or reads the pixels. With
+    /// `only`, clears and draws that pixel rectangle alone and leaves the rest of the target as it was.
+    void Draw(const Engine::DrawList& list, const Engine::CanvasScaling& viewport, const SDL_Rect* only = nullptr);
+
+    /// The pixels in which `after` differs from `before` as drawn at `viewport` (empty when nowhere);
+    /// nothing when that cannot be told (the lists differ in length, a text is rotated), so all of it.
+    [[nodiscard]] std::optional<SDL_Rect> ChangedArea(const Engine::DrawList& before, const Engine::DrawList& after,
+                                                      const Engine::CanvasScaling& viewport);
+
+    /// Makes the textures and text rasters `list` will need, without drawing, until `seconds` have been
+    /// spent; true when everything it needs is ready.
+    bool Prepare(const Engine::DrawList& list, double seconds);
+
+    /// Drawing at a scale other than the one its rasters are made at: a later Draw of the same list
+    /// will look sharper, so it is worth drawing again.
+    [[nodiscard]] bool settling() const { return rasterScale != viewportScale; }
+    [[nodiscard]] std::size_t textureBytes() const { return textures.cost(); }
 
     [[nodiscard]] const TextTextureCache& texts() const { return textCache; }
     [[nodiscard]] SDL_Renderer& renderer() const { return *target; }
 
 private:
+    /// Follows the viewport's scale, dropping every texture and text raster when it adopts a new one.
+    void FollowScale(float scale);
     SDL_Texture* TextureFor(const Engine::TextureKey& key);
     void DrawGeometry(const Engine::Geometry& geometry, const Engine::CanvasScaling& viewport);
     void DrawText(const Engine::TextLine& line, const Engine::CanvasScaling& viewport);
     /// Applies the clip; false when it leaves nothing visible (SDL treats an empty clip as none).
     bool ApplyClip(const std::optional<Engine::Rect>& clip, const Engine::CanvasScaling& viewport);
+    /// The pixels a command may touch; nothing when unknown.
+    std::optional<SDL_Rect> Bounds(const Engine::DrawCommand& command, const Engine::CanvasScaling& viewport);
     /// Draws the triangles as rectangle blits when every pair of them is an upright rectangle; false
     /// (nothing drawn) otherwise.
     bool DrawAsBlits(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
@@ -65,6 +89,11 @@ private:
     // upright rectangles are drawn as blits; GPUs draw triangles as they come, at sub-pixel positions.
     bool blitRectangles = false;
     bool reportedBadGeometry = false;
+    std::uint32_t settleMilliseconds;
+    std::optional<SDL_Rect> drawOnly; // the rectangle a partial Draw keeps to
+    float rasterScale = 0;   // the scale textures and text are rasterised at; 0 before the first Draw
+    float viewportScale = 0; // the scale the last Draw mapped the canvas at
+    std::uint64_t viewportScaleSince = 0;
 };
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

@@ -44,6 +44,15 @@ public:
         return entries.front().value;
     }
 
+    /// Drops the entry for `key`, if there is one.
+    void Erase(const Key& key) {
+        auto found = index.find(key);
+        if (found == index.end()) return;
+        totalCost -= found->second->cost;
+        entries.erase(found->second);
+        index.erase(found);
+    }
+
     void Clear() {
         index.clear();
         entries.clear();

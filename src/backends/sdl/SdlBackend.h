@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "backends/IBackend.h"
+#include "backends/sdl/ExposureWatch.h"
 #include "backends/sdl/RenderResources.h"
+#include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlInputSource.h"
 #include "backends/sdl/SdlTextRasterizer.h"
 #include "backends/sdl/SdlWindow.h"
@@ -23,7 +26,9 @@ class SdlBackend final : public IBackend {
 public:
     /// `assetsFolder` empty: the engine's assets folder. Throws std::runtime_error when no window
     /// can be opened (no display); the app then reports it or runs headless.
-    explicit SdlBackend(const std::filesystem::path& assetsFolder = {});
+    /// `renderer`: forces the accelerated or the software renderer; empty reads TAPSTRIDE_RENDERER.
+    explicit SdlBackend(const std::filesystem::path& assetsFolder = {},
+                        std::optional<RendererChoice> renderer = std::nullopt);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -31,23 +36,30 @@ public:
     [[nodiscard]] Engine::IInputSource& inputSource() override { return input; }
     [[nodiscard]] SdlWindowRenderer& renderer() override { return windowRenderer; }
     [[nodiscard]] const Engine::ITextRasterizer& textRasterizer() const override { return text; }
-    /// Real time since the previous frame, at most a third of a second (a stalled window must not
-    /// fast-forward the game). Without vsync, or while minimised, waits to keep to 60 frames a second.
+    /// Real time since the previous frame. Waits first as the window needs: to 60 frames a second
+    /// without vsync, 30 while unfocused, and while the last frame showed nothing new, until an event
+    /// or a short timeout (a second while minimised). A stall longer than the wait plus a third of a
+    /// second is cut, so a stalled window does not fast-forward the game.
     double BeginFrame() override;
 
     [[nodiscard]] SdlWindow& window() { return gameWindow; }
 
-    /// The longest frame reported; longer stalls are cut to this.
+    /// The longest stall reported beyond the planned wait; longer ones are cut to this.
     static constexpr double MaxFrameSeconds = 1.0 / 3.0;
 
 private:
+    /// The seconds the coming frame should wait for, from the window's state and the last frame.
+    [[nodiscard]] double FrameInterval() const;
+
     RenderResources resources;
     SdlWindow gameWindow;
     SdlWindowRenderer windowRenderer;
     SdlInputSource input;
     SdlTextRasterizer text;
     SpriteAlphaSampler alphaSampler;
+    ExposureWatch exposure;
     std::uint64_t lastFrameCounter = 0;
+    bool waitsForEvents = true;
 };
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

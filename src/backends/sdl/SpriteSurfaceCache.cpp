@@ -42,6 +42,10 @@ SDL_Surface* SpriteSurfaceCache::Get(const Engine::TextureKey& requested) {
     }
 }
 
+void SpriteSurfaceCache::Release(const Engine::TextureKey& key) {
+    surfaces.Erase(Normalised(key));
+}
+
 std::optional<float> SpriteSurfaceCache::AlphaAt(const Engine::TextureKey& key, float u, float v) {
     SDL_Surface* surface = Get(key);
     if (surface == nullptr) {

@@ -20,11 +20,19 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 class SpriteSurfaceCache {
 public:
     /// Keeps at most `byteBudget` bytes of decoded pixels, dropping the least recently used sprites.
-    explicit SpriteSurfaceCache(std::filesystem::path assetsRoot, std::size_t byteBudget = 256u << 20);
+    explicit SpriteSurfaceCache(std::filesystem::path assetsRoot, std::size_t byteBudget = DefaultByteBudget);
+
+    /// Room for the sprites that are hit-tested by their alpha at the reference size; what is drawn
+    /// lives in the renderers' textures, and its surface is let go once uploaded.
+    static constexpr std::size_t DefaultByteBudget = 32u << 20;
 
     /// The surface for `key`, loading it on first use; nullptr when the sprite cannot be loaded.
     /// The pointer stays valid until the next call (an insert may evict it).
     SDL_Surface* Get(const Engine::TextureKey& key);
+
+    /// Forgets the decoded surface for `key` (a renderer made its texture and needs it no more); the
+    /// next Get decodes it again.
+    void Release(const Engine::TextureKey& key);
 
     /// Alpha (0..1) of the rasterised sprite at (u, v), both 0..1 from the top-left of the image;
     /// empty when the sprite cannot be loaded. Points outside the image are transparent.
@@ -33,6 +41,8 @@ public:
     /// How many times a sprite file was decoded (tests check that a cached sprite is not).
     [[nodiscard]] std::size_t LoadCount() const { return loads; }
     [[nodiscard]] const std::filesystem::path& AssetsRoot() const { return assetsRoot; }
+    /// Bytes of decoded pixels held.
+    [[nodiscard]] std::size_t HeldBytes() const { return surfaces.cost(); }
 
 private:
     Engine::TextureKey Normalised(const Engine::TextureKey& key) const;

@@ -24,6 +24,9 @@ public:
     /// Valid until the next call.
     const TextRaster* Get(std::string_view font, int pixelSize, int outline, std::string_view text);
 
+    /// Drops every raster (the window's scale changed, so none is the right size any more).
+    void Clear() { lines.Clear(); }
+
     /// How many lines were rasterised so far (tests check that unchanged text is not redone).
     [[nodiscard]] std::size_t RasterisedCount() const { return rasterised; }
 

@@ -54,4 +54,15 @@ void DrawList::CopyFrom(const DrawList& other) {
     count = other.count;
 }
 
+bool DrawList::SameAs(const DrawList& other) const {
+    if (count != other.count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawCommand& a = slots[i];
+        const DrawCommand& b = other.slots[i];
+        if (a.kind != b.kind) return false;
+        if (a.kind == DrawCommand::Kind::Geometry ? !(a.geometry == b.geometry) : !(a.text == b.text)) return false;
+    }
+    return true;
+}
+
 } // namespace Quorlan::Tapstride::Engine

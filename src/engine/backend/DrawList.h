@@ -31,6 +31,10 @@ public:
     /// Copies the used commands, reusing this list's slots.
     void CopyFrom(const DrawList& other);
 
+    /// Same commands in the same order (only the part of each slot its kind uses counts), so an unchanged
+    /// frame can be told from a new one without drawing it.
+    [[nodiscard]] bool SameAs(const DrawList& other) const;
+
 private:
     DrawCommand& NextSlot(DrawCommand::Kind kind);
 

@@ -19,6 +19,8 @@ struct Geometry {
     std::vector<std::uint32_t> indices;
     /// Canvas rectangle outside which nothing of this command is drawn (scroll views); none = unclipped.
     std::optional<Rect> clip;
+
+    bool operator==(const Geometry&) const = default;
 };
 
 } // namespace Quorlan::Tapstride::Engine

@@ -15,6 +15,9 @@ public:
     virtual ~IRenderer() = default;
 
     virtual void Render(const DrawList& list) = 0;
+    /// Makes ready, a little each frame, what a list about to be shown needs (textures, text rasters),
+    /// without drawing it. Nothing by default.
+    virtual void Prepare(const DrawList& upcoming) { (void)upcoming; }
     /// Writes the last rendered frame as a PNG file. Throws std::runtime_error naming the file and the
     /// reason when it cannot.
     virtual void SaveScreenshot(const std::filesystem::path& file) = 0;

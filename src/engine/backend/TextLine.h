@@ -29,6 +29,8 @@ struct TextLine {
     float outlineWidth = 0;
     Color outlineColor = Color::black();
     std::optional<Rect> clip;
+
+    bool operator==(const TextLine&) const = default;
 };
 
 } // namespace Quorlan::Tapstride::Engine

@@ -11,6 +11,8 @@ struct Vertex {
     Vector2 position;
     Vector2 uv;
     Color32 color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 } // namespace Quorlan::Tapstride::Engine

@@ -60,6 +60,7 @@ EngineLoop& EngineLoop::Get() {
 void EngineLoop::textRasterizer(const ITextRasterizer* rasterizer) {
     text = rasterizer;
     renderContext.textRasterizer(rasterizer);
+    prepareContext.textRasterizer(rasterizer);
 }
 
 void EngineLoop::AddSystem(IEngineSystem& system, int order) {
@@ -141,21 +142,21 @@ void EngineLoop::RunFixedSteps() {
     }
 }
 
-void EngineLoop::RenderObject(GameObject& object) {
-    if (!object.hierarchyActive || Canvas::IsDisabledOn(object)) return;
+void EngineLoop::RenderObject(GameObject& object, RenderContext& context, bool disabledCanvasToo) {
+    if (!object.hierarchyActive || (!disabledCanvasToo && Canvas::IsDisabledOn(object))) return;
     // By index: a Render that adds components or children must not invalidate the walk.
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         Component& component = *object.components[i];
         if (component.isActiveAndEnabled())
-            ComponentLifecycle::Guarded(component, "Render", [&] { component.Render(renderContext); });
+            ComponentLifecycle::Guarded(component, "Render", [&] { component.Render(context); });
     }
     for (std::size_t i = 0; i < object.children.size(); ++i)
-        RenderObject(*object.children[i]);
+        RenderObject(*object.children[i], context, false);
     for (std::size_t i = object.components.size(); i-- > 0;) {
         Component& component = *object.components[i];
         if (component.isActiveAndEnabled())
             ComponentLifecycle::Guarded(component, "RenderAfterChildren",
-                                        [&] { component.RenderAfterChildren(renderContext); });
+                                        [&] { component.RenderAfterChildren(context); });
     }
 }
 
@@ -165,10 +166,26 @@ void EngineLoop::RenderFrame() {
     for (std::size_t s = 0; s < sceneManager->scenes.size(); ++s) {
         Scene& scene = *sceneManager->scenes[s];
         for (std::size_t r = 0; r < scene.roots.size(); ++r)
-            RenderObject(*scene.roots[r]);
+            RenderObject(*scene.roots[r], renderContext, false);
     }
     CallSystems([this](IEngineSystem& system) { system.EndRender(renderContext); });
     if (rendererDevice) rendererDevice->Render(frameDrawList);
+    PrepareHiddenCanvases();
+}
+
+void EngineLoop::PrepareHiddenCanvases() {
+    if (!rendererDevice) return;
+    prepareContext.Reset();
+    for (std::size_t s = 0; s < sceneManager->scenes.size(); ++s) {
+        Scene& scene = *sceneManager->scenes[s];
+        for (std::size_t r = 0; r < scene.roots.size(); ++r) {
+            GameObject& root = *scene.roots[r];
+            const Canvas* canvas = root.GetComponent<Canvas>();
+            if (canvas != nullptr && !canvas->enabled() && canvas->prepareWhileDisabled())
+                RenderObject(root, prepareContext, true);
+        }
+    }
+    if (!prepareDrawList.empty()) rendererDevice->Prepare(prepareDrawList);
 }
 
 void EngineLoop::DeliverAppEvent(AppEvent event) {
@@ -196,6 +213,8 @@ void EngineLoop::DeliverAppEvent(AppEvent event) {
         }
     }
     if (event == AppEvent::QuitRequested) quit = true;
+    if (event == AppEvent::Paused) hiddenApp = true;
+    if (event == AppEvent::Resumed) hiddenApp = false;
 }
 
 void EngineLoop::QueueDestroy(GameObject& object) {
@@ -232,6 +251,20 @@ void EngineLoop::ProcessDeferredDestroys() {
     }
 }
 
+bool EngineLoop::loadingScenes() const {
+    return !sceneManager->loads.empty();
+}
+
+void EngineLoop::RunElapsed(double unscaledSeconds) {
+    const double longest = std::max(static_cast<double>(Time::maximumDeltaTime()), 1e-3);
+    double remaining = std::max(unscaledSeconds, 0.0);
+    while (remaining > longest) {
+        RunFrame(longest);
+        remaining -= longest;
+    }
+    RunFrame(remaining);
+}
+
 void EngineLoop::RunFrame(double unscaledSeconds) {
     Time::BeginFrame(unscaledSeconds);
 
@@ -252,7 +285,8 @@ void EngineLoop::RunFrame(double unscaledSeconds) {
 
     CallSystems([](IEngineSystem& system) { system.Layout(); });
 
-    RenderFrame();
+    // Nobody sees a hidden app's frames: no render pass at all until it is shown again.
+    if (!hiddenApp) RenderFrame();
 
     scheduler->ResumeEndOfFrame();
     CallSystems([](IEngineSystem& system) { system.EndOfFrame(); });

@@ -33,7 +33,7 @@ class SceneManager;
 ///  5. Routines due this frame.
 ///  6. Systems' Layout.
 ///  7. Render into the DrawList: systems' BeginRender, components' Render in tree order, EndRender;
-///     then the renderer draws it.
+///     then the renderer draws it (it presents only a list that changed). Skipped while the app is hidden.
 ///  8. End-of-frame routines; systems' EndOfFrame.
 ///  9. Deferred destroys, then scene unloads.
 class EngineLoop {
@@ -63,6 +63,15 @@ public:
 
     /// Runs one frame that took `unscaledSeconds` of real time (negative is taken as 0).
     void RunFrame(double unscaledSeconds);
+    /// Runs `unscaledSeconds` as frames of at most Time::maximumDeltaTime each, so a loop that ticks
+    /// slowly on purpose (its window hidden) keeps game time as a fast one does, where one long frame
+    /// would be capped. Capping real stalls is the backend's business.
+    void RunElapsed(double unscaledSeconds);
+
+    /// Whether a scene load is under way (its builder has steps to run, or it waits to be activated).
+    [[nodiscard]] bool loadingScenes() const;
+    /// Between Paused and Resumed: frames update but run no render pass.
+    [[nodiscard]] bool hidden() const { return hiddenApp; }
 
     [[nodiscard]] int maxFixedStepsPerFrame() const { return maxFixedSteps; }
     void maxFixedStepsPerFrame(int steps) { maxFixedSteps = steps < 1 ? 1 : steps; }
@@ -99,7 +108,10 @@ private:
     void RunComponents(Walk walk);
     void RunFixedSteps();
     void RenderFrame();
-    void RenderObject(GameObject& object);
+    /// `disabledCanvasToo`: walks `object` even when a disabled canvas sits on it (not below it).
+    void RenderObject(GameObject& object, RenderContext& context, bool disabledCanvasToo);
+    /// Root canvases kept disabled but asked to be prepared: drawn into a list the renderer only makes ready.
+    void PrepareHiddenCanvases();
     /// Calls `hook` on every registered system in order; additions and removals made meanwhile are
     /// applied after the pass.
     template <class Hook> void CallSystems(Hook&& hook);
@@ -125,10 +137,13 @@ private:
     std::vector<Component*> destroyComponents;
     DrawList frameDrawList;
     RenderContext renderContext{frameDrawList, nullptr};
+    DrawList prepareDrawList;
+    RenderContext prepareContext{prepareDrawList, nullptr};
     double fixedAccumulator = 0;
     double fixedTime = 0;
     int maxFixedSteps = 8;
     bool quit = false;
+    bool hiddenApp = false;
 };
 
 } // namespace Quorlan::Tapstride::Engine

@@ -28,8 +28,17 @@ public:
     /// True when a disabled Canvas sits on the object or on one of its ancestors.
     [[nodiscard]] static bool IsHidden(const GameObject& object);
 
+    /// While disabled, the tree is still walked each frame into a list the renderer only makes ready
+    /// (textures, text), never draws: a screen built behind a loading picture then shows without a
+    /// frame spent rasterising all of it. Off by default, since the walk costs a render pass.
+    void prepareWhileDisabled(bool prepare) { prepareHidden = prepare; }
+    [[nodiscard]] bool prepareWhileDisabled() const { return prepareHidden; }
+
 protected:
     void Awake() override;
+
+private:
+    bool prepareHidden = false;
 };
 
 } // namespace Quorlan::Tapstride::Engine

@@ -36,6 +36,8 @@ Engine::Routine LoadingScreen::LoadMainScene() {
     }
     if (canvas != nullptr) {
         canvas->enabled(false);
+        // Its pictures are made while the loading picture stands, not in the frame that shows it.
+        canvas->prepareWhileDisabled(true);
     } else {
         Engine::Log::Error(std::string("The main scene has no object tagged ") + MainCanvasTag + " with a canvas");
     }
@@ -49,7 +51,10 @@ Engine::Routine LoadingScreen::LoadMainScene() {
         co_await Engine::WaitForEndOfFrame{};
     }
 
-    if (canvas != nullptr) canvas->enabled(true);
+    if (canvas != nullptr) {
+        canvas->prepareWhileDisabled(false);
+        canvas->enabled(true);
+    }
     finished = true;
     Engine::SceneManager::UnloadSceneAsync(LoadingSceneIndex);
 }
