@@ -9,6 +9,7 @@
 
 #include "config/Settings.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -250,6 +251,9 @@ class FrameRateTest : public FlightTest {
 protected:
     /// Taps at the given times (in sixths of a second), played at `fps` until the run ends.
     Flown Fly(const std::vector<int>& sixths, int fps) {
+        // Each run starts at the same place between two physics steps, as a fresh session would.
+        const double phase = std::fmod(Engine::Time::time(), 0.02);
+        Frame(0.03 - phase);
         Open(5);
         const int perSixth = fps / 6;
         std::size_t next = 0;
@@ -281,7 +285,7 @@ protected:
             const float later = y + vy * wait - 0.5F * 2158 * wait * wait;
             if (sixth % 3 != 0 && (taps.empty() || (vy < 0 && later < Target() - 40)))
                 taps.push_back(sixth);
-            if (gm->ActualDistance() >= 3 && taps.size() > 1) break;
+            if (gm->ActualDistance() >= 4 && taps.size() > 1) break;
             const bool tap = !taps.empty() && taps.back() == sixth;
             for (int f = 0; f < 10; ++f) {
                 if (tap && f == 0) input.Press({320, 300});
@@ -297,7 +301,7 @@ protected:
     [[nodiscard]] float Target() const {
         const ObstaclePair* ahead = nullptr;
         for (const auto& pair : gm->Pairs())
-            if (pair->GetHorizontalPosition() > 150 && (ahead == nullptr ||
+            if (pair->GetHorizontalPosition() > 100 && (ahead == nullptr ||
                                                           pair->GetHorizontalPosition() < ahead->GetHorizontalPosition()))
                 ahead = pair.get();
         return ahead != nullptr ? GapCentre(*ahead) : 480;
@@ -307,11 +311,11 @@ protected:
 TEST_F(FrameRateTest, TheSameTapsGiveTheSameRunAtThirtyAndAtAHundredAndFortyFourFramesASecond) {
     const std::vector<int> taps = Record();
     ASSERT_GT(taps.size(), 3u);
-    EXPECT_GE(recordedScore, 1);
+    EXPECT_GE(recordedScore, 3);
     const Flown slow = Fly(taps, 30);
     manager->BackToGame();
     const Flown fast = Fly(taps, 144);
-    EXPECT_GE(slow.score, 1) << "the recorded taps fly through gaps";
+    EXPECT_GE(slow.score, 3) << "the recorded taps fly through three gaps";
     EXPECT_EQ(slow.score, fast.score);
     EXPECT_NEAR(slow.frames / 30.0, fast.frames / 144.0, 1.0 / 30 + 1e-6) << "and crash at the same moment";
 }
