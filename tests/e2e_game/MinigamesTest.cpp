@@ -5,8 +5,11 @@
 #include <string>
 
 #include "GameSession.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/flappy/FlappySneakerGameManager.h"
+#include "minigames/flappy/ObstaclePair.h"
 #include "minigames/roulette/RouletteGameManager.h"
 #include "minigames/roulette/RouletteOdds.h"
 #include "player/PlayerAccount.h"
@@ -51,25 +54,55 @@ TEST_F(MinigamesInTheGame, TheWheelSpinsForAnAdvertThenForGoldAndGoesBackToTheGa
     EXPECT_TRUE(GameSession::MainInterfaceShown());
 }
 
-TEST_F(MinigamesInTheGame, AFlightEndsOnItsEndScreenAndItsGoldIsPaidOnce) {
+TEST_F(MinigamesInTheGame, AFlightThroughThreeGapsEndsOnAPillarAndItsGoldIsPaidOnce) {
     game.Run("tap CanvasMain/Minigames/Flight/Button\nframes 2\nexpect active CanvasMinigames/FlappySneaker true\n");
     auto* flight = GameSession::Find("CanvasMinigames/FlappySneaker")
                        ->GetComponent<Minigames::FlappySneaker::FlappySneakerGameManager>();
-    std::string taps;
-    for (int i = 0; i < 5; ++i)
-        taps += "tap 320 300\nframes 14\n";
-    game.Run(taps);
-    game.Screenshot("flight_mid_air");
+    Engine::GameObject* bird = GameSession::Find("CanvasMinigames/FlappySneaker/ShoeBird");
+    auto* body = bird->GetComponent<Engine::Rigidbody2D>();
+    Engine::GameObject* board = GameSession::Find("CanvasMinigames/FlappySneaker/Scoreboard");
     const float before = Gold();
-    game.Run("seconds 4\nexpect active CanvasMinigames/FlappySneaker/Scoreboard true\n"
-             "expect active CanvasMinigames/FlappySneaker/ShoeBird false\n");
+
+    // Taps as a player would give them: whenever the sneaker would otherwise sink below the gap ahead.
+    // After the third point it stops tapping as the next pair arrives, and falls onto its lower pillar.
+    bool shot = false;
+    float lastY = 0;
+    game.Run("tap 320 300\n");
+    for (int step = 0; step < 60 * 40 && !board->activeSelf(); ++step) {
+        const Minigames::FlappySneaker::ObstaclePair* ahead = nullptr;
+        for (const auto& pair : flight->Pairs())
+            if (pair->GetHorizontalPosition() > 100 &&
+                (ahead == nullptr || pair->GetHorizontalPosition() < ahead->GetHorizontalPosition()))
+                ahead = pair.get();
+        const float target = ahead != nullptr ? (ahead->GapBottom() + ahead->GapTop()) / 2 * 960 : 480;
+        const float y = bird->rectTransform().position().y;
+        const float vy = body->velocity().y;
+        const bool giveUp = flight->ActualDistance() >= 3 && ahead != nullptr && ahead->GetHorizontalPosition() < 260;
+        lastY = y;
+        if (!giveUp && vy < 0 && y + vy * 0.1F - 11 < target - 30) {
+            game.Run("tap 320 300\n");
+        } else {
+            game.Run("frames 1\n");
+        }
+        if (!shot && flight->ActualDistance() == 1) {
+            game.Screenshot("flight_mid_air");
+            shot = true;
+        }
+    }
+    ASSERT_TRUE(board->activeSelf()) << "the run ended";
+    EXPECT_EQ(flight->ActualDistance(), 3) << "three gaps";
+    EXPECT_GT(lastY, 60.0F) << "on a pillar, not off the bottom of the screen";
+    game.Run("expect text CanvasMinigames/FlappySneaker/Scoreboard/Panel/Score \"SCORE: 3\"\n"
+             "expect convar minigames_flappysneaker_highscore 3\n");
     game.Screenshot("flight_end_screen");
     const int taken = flight->TakenGoldBars();
     EXPECT_FLOAT_EQ(Gold(), before + static_cast<float>(taken)) << "paid when the run ended";
     game.Run("tap CanvasMinigames/FlappySneaker/Scoreboard/Panel/Leave\nframes 2\nexpect active CanvasMinigames false\n");
+    EXPECT_TRUE(GameSession::MainInterfaceShown());
     EXPECT_FLOAT_EQ(Gold(), before + static_cast<float>(taken));
     game.Run("tap CanvasMain/Minigames/Flight/Button\nframes 2\n"
-             "expect active CanvasMinigames/FlappySneaker/Scoreboard false\nexpect text CanvasMinigames/FlappySneaker/TopUI/Score 0\n");
+             "expect active CanvasMinigames/FlappySneaker/Scoreboard false\n"
+             "expect text CanvasMinigames/FlappySneaker/TopUI/Score 0\nframes 30\n");
     EXPECT_FLOAT_EQ(Gold(), before + static_cast<float>(taken)) << "reopening pays nothing";
 }
 
