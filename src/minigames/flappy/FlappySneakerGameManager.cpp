@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "config/Format.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
@@ -103,6 +104,7 @@ void FlappySneakerGameManager::MoveBackground(float speed) {
 
 void FlappySneakerGameManager::GivePoint() {
     ++actualDistance;
+    if (PointSound != nullptr && PointSound->isActiveAndEnabled()) PointSound->Play();
     if (ScoreText != nullptr) ScoreText->text(Config::Format::Text(ScoreTranslation, {actualDistance}));
 }
 

@@ -8,6 +8,7 @@
 #include "minigames/flappy/ObstaclePair.h"
 
 namespace Quorlan::Tapstride::Engine {
+class AudioSource;
 class GameObject;
 class RawImage;
 class Text;
@@ -45,6 +46,8 @@ public:
     /// Where the pillars go: a child drawn under the sneaker and the top bar (this object if none).
     Engine::GameObject* Field = nullptr;
     float moveSpeed = 200;
+    /// Played for every point, when sounds are on.
+    Engine::AudioSource* PointSound = nullptr;
 
     [[nodiscard]] bool IsStartedGame() const { return isStartedGame; }
     void IsStartedGame(bool value) { isStartedGame = value; }

@@ -1,5 +1,6 @@
 #include "minigames/flappy/ShoeBird.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -48,6 +49,7 @@ void ShoeBird::FixedUpdate() {
     jumpPending = false;
     rigidbody->isKinematic(false);
     rigidbody->velocity({0, speed});
+    if (JumpSound != nullptr && JumpSound->isActiveAndEnabled()) JumpSound->Play();
     if (gm != nullptr && !gm->IsStartedGame()) gm->IsStartedGame(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace Quorlan::Tapstride::Engine {
+class AudioSource;
 class Image;
 class Rigidbody2D;
 } // namespace Quorlan::Tapstride::Engine
@@ -20,6 +21,8 @@ class ShoeBird final : public Engine::ComponentOf<ShoeBird> {
 public:
     /// Upward speed a jump gives, in units per second.
     float speed = 620;
+    /// Played on every jump, when sounds are on.
+    Engine::AudioSource* JumpSound = nullptr;
 
     void TakeGold(int count);
     /// A new tap this frame: the mouse's button pressed, or a finger that has just touched the screen.

@@ -17,6 +17,7 @@
 #include "minigames/flappy/ShoeBird.h"
 #include "minigames/roulette/RouletteGameManager.h"
 #include "scenes/main/MainSceneParts.h"
+#include "ui/audio/AudioSourceController.h"
 #include "ui/kit/Kit.h"
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
@@ -111,6 +112,18 @@ Engine::GameObject& BuildRoulette(Engine::GameObject& canvas, Engine::AudioSourc
 
 namespace Flight = Minigames::FlappySneaker;
 
+/// A sound effect of the flight, following the game's sound switch.
+Engine::AudioSource& Effect(Engine::GameObject& parent, std::string name, std::string_view clip) {
+    Engine::GameObject& object = parent.AddChild(std::move(name));
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    source.clip(Engine::Resources::LoadAudioClip(clip));
+    source.playOnAwake(false);
+    // Its switch enables it when the sound is on.
+    source.enabled(false);
+    object.AddComponent<Helpers::Audio::AudioSourceController>().ConVarName = "sound_enabled";
+    return source;
+}
+
 Engine::Text& Line(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
                    std::string text, int type, Engine::Color color, const Kit::Anchor& from = Kit::Anchor::bottomLeft) {
     return Kit::Label(Kit::Place(parent, std::move(name), center, size, from), std::move(text), type, color,
@@ -183,6 +196,7 @@ Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource*
     body.isKinematic(true);
     bird.AddComponent<Engine::BoxCollider2D>().size({84, 56});
     auto& shoe = bird.AddComponent<Flight::ShoeBird>();
+    shoe.JumpSound = &Effect(root, "JumpSound", "sounds/jump.wav");
 
     Engine::GameObject& top = Kit::Fill(root, "TopUI");
     Engine::Text& score = Line(top, "Score", {0, -120}, {300, 80}, "{0}", Kit::Type::Symbol, Kit::Palette::TextOnDark,
@@ -204,6 +218,7 @@ Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource*
     manager.player = &shoe;
     manager.background = &background;
     manager.Field = &field;
+    manager.PointSound = &Effect(root, "PointSound", "sounds/point.wav");
     return root;
 }
 
