@@ -8,6 +8,7 @@
 #include "config/Settings.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "minigames/cleaning/DirtCreator.h"
 #include "player/PlayerAccount.h"
 #include "tapping/EffectPlacement.h"
@@ -38,7 +39,9 @@ void ClearShoe::Awake() {
 }
 
 void ClearShoe::Update() {
-    if (Engine::Input::touchCount() == 0) {
+    // Nothing is scrubbed while the main screen is out of sight (a minigame open over it), though the
+    // combo runs on.
+    if (Engine::Input::touchCount() == 0 || Engine::Canvas::IsHidden(gameObject())) {
         DestroyBrush();
         return;
     }
