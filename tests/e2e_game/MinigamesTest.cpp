@@ -13,6 +13,9 @@
 #include "minigames/roulette/RouletteGameManager.h"
 #include "minigames/roulette/RouletteOdds.h"
 #include "player/PlayerAccount.h"
+#include "tapping/ComboBar.h"
+#include "config/Timestamp.h"
+#include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -104,6 +107,31 @@ TEST_F(MinigamesInTheGame, AFlightThroughThreeGapsEndsOnAPillarAndItsGoldIsPaidO
              "expect active CanvasMinigames/FlappySneaker/Scoreboard false\n"
              "expect text CanvasMinigames/FlappySneaker/TopUI/Score 0\nframes 30\n");
     EXPECT_FLOAT_EQ(Gold(), before + static_cast<float>(taken)) << "reopening pays nothing";
+}
+
+TEST_F(MinigamesInTheGame, TheMainGameRunsOnUnseenAndComesBackAsItWasLeft) {
+    Player::PlayerAccount::Instance()->Cash(1e6f);
+    game.Run("tap CanvasMain/Toolbar/Research/Button\nframes 2\n"
+             "tap CanvasMain/Popup_Tokens/Panel/List/Content/lace_stand/Levels/Level1/Start\nframes 2\n"
+             "tap CanvasMain/Popup_Tokens/Panel/Close\nframes 2\nexpect active CanvasMain/Popup_Tokens false\n");
+    const auto left = [] {
+        return Tokens::TokensManagement::Instance().GetTimestampForUpgrade("lace_stand") - Config::Timestamp::time();
+    };
+    const std::int32_t researchLeft = left();
+    ASSERT_GT(researchLeft, 10);
+    game.Run("tap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\nframes 2\n");
+    const float combo = ComboBar::Instance()->ActualClick();
+    ASSERT_GT(combo, 0);
+    const float cash = Player::PlayerAccount::Instance()->Cash();
+
+    game.Run("tap CanvasMain/Minigames/Roulette/Button\nframes 2\nseconds 5\n"
+             "tap CanvasMinigames/Roulette/Back\nframes 2\nexpect active CanvasMinigames false\n");
+    EXPECT_TRUE(GameSession::MainInterfaceShown());
+    EXPECT_NEAR(left(), researchLeft - 5, 1) << "the research ran on";
+    EXPECT_GE(Player::PlayerAccount::Instance()->Cash(), cash + 4) << "and the income";
+    EXPECT_FLOAT_EQ(ComboBar::Instance()->ActualClick(), combo) << "the combo bar as it was";
+    game.Run("tap CanvasMain/Sneaker\nframes 2\n");
+    EXPECT_FLOAT_EQ(ComboBar::Instance()->ActualClick(), combo + 1) << "and the sneaker takes taps again";
 }
 
 } // namespace
