@@ -12,6 +12,7 @@
 #include "minigames/cleaning/DirtCreator.h"
 #include "player/PlayerAccount.h"
 #include "tapping/EffectPlacement.h"
+#include "tapping/ITapGate.h"
 #include "ui/helpers/GUIHelper.h"
 
 namespace Engine = Quorlan::Tapstride::Engine;
@@ -39,9 +40,11 @@ void ClearShoe::Awake() {
 }
 
 void ClearShoe::Update() {
-    // Nothing is scrubbed while the main screen is out of sight (a minigame open over it), though the
-    // combo runs on.
-    if (Engine::Input::touchCount() == 0 || Engine::Canvas::IsHidden(gameObject())) {
+    // A finger on an open window (dragging the shop's list) is not scrubbing the sneaker underneath, nor
+    // is one on a minigame open over the main screen (its canvas out of sight), though the combo runs on.
+    const ITapGate* navigation = ITapGate::Instance();
+    if (Engine::Input::touchCount() == 0 || (navigation != nullptr && navigation->Covered()) ||
+        Engine::Canvas::IsHidden(gameObject())) {
         DestroyBrush();
         return;
     }
