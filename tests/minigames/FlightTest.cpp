@@ -107,6 +107,22 @@ TEST_F(FlightTest, NothingMovesBeforeTheFirstTapThenThePillarsComeFasterWithTheS
     EXPECT_FLOAT_EQ(gm->Speed(), gm->moveSpeed + 30);
 }
 
+TEST_F(FlightTest, ANewFingerOnTheScreenJumpsAndAHeldOneDoesNotJumpAgain) {
+    Open();
+    input.Press({320, 300}, 1);
+    Frames(3);
+    EXPECT_TRUE(gm->IsStartedGame()) << "a touch starts the run like a click";
+    const float rising = Body().velocity().y;
+    EXPECT_GT(rising, 0.0F);
+    Frames(10);
+    EXPECT_LT(Body().velocity().y, rising) << "held, the finger gives no second jump";
+    input.Release({320, 300}, 1);
+    Frame();
+    input.Press({320, 300}, 1);
+    Frames(2);
+    EXPECT_GT(Body().velocity().y, rising - 50) << "a new touch jumps again";
+}
+
 TEST_F(FlightTest, EveryFifthPairToComeRoundCarriesAGoldBarInTheMiddleOfItsGap) {
     Open();
     Float(540);
