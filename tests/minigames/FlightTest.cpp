@@ -21,6 +21,10 @@
 #include "minigames/flappy/Scoreboard.h"
 #include "player/PlayerAccount.h"
 #include "scenes/main/MainSceneParts.h"
+#include "skins/PlayerController.h"
+#include "skins/Skin.h"
+#include "skins/SkinManagement.h"
+#include "engine/ui/Image.h"
 #include "support/GameAdsFixture.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -105,6 +109,16 @@ TEST_F(FlightTest, NothingMovesBeforeTheFirstTapThenThePillarsComeFasterWithTheS
     for (int i = 0; i < 10; ++i)
         gm->GivePoint();
     EXPECT_FLOAT_EQ(gm->Speed(), gm->moveSpeed + 30);
+}
+
+TEST_F(FlightTest, TheSneakerFliesInThePlayersSelectedSkin) {
+    auto& controller = Create("Player").AddComponent<Player::PlayerController>();
+    const std::vector<Skins::Skin*> skins = Skins::SkinManagement::Instance().GetSkins();
+    ASSERT_GT(skins.size(), 1u);
+    Skins::Skin& worn = *skins.back();
+    controller.SetShow(worn);
+    Open();
+    EXPECT_EQ(bird->GetComponent<Engine::Image>()->sprite(), worn.GetSprite());
 }
 
 TEST_F(FlightTest, ANewFingerOnTheScreenJumpsAndAHeldOneDoesNotJumpAgain) {
