@@ -142,7 +142,9 @@ Engine::Button& LabelledButton(Engine::GameObject& parent, std::string name, Eng
 
 Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject& topUI, Engine::AudioSource* click) {
     Engine::GameObject& screen = Kit::Fill(root, "Scoreboard");
-    Kit::Card(screen, Kit::Sprites::Panel).color(Kit::Palette::Scrim);
+    // The shade takes the taps meant for the sneaker, so a tap here starts nothing underneath.
+    Engine::Image& shade = screen.AddComponent<Engine::Image>();
+    shade.color(Kit::Palette::Scrim);
     Engine::GameObject& panel = Kit::Place(screen, "Panel", {320, 500}, {480, 560});
     Kit::Card(panel, Kit::Sprites::Panel, Kit::Taps::Stop);
     Line(panel, "Title", {0, -56}, {400, 50}, "Crash landing!", Kit::Type::Title, Kit::Palette::TextOnLight,
@@ -152,9 +154,8 @@ Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject
     Engine::Text& best = Line(panel, "Highscore", {240, 372}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body,
                               Kit::Palette::TextMuted);
     Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 306}, {200, 64});
-    Kit::Card(gold, Kit::Sprites::CounterPill);
-    Kit::Icon(Kit::Place(gold, "Icon", {44, 32}, {44, 44}), "sprites/icons/gold_bar");
-    Engine::Text& counter = Line(gold, "Count", {124, 32}, {110, 50}, "0", Kit::Type::Header, Kit::Palette::Gold);
+    Kit::Icon(Kit::Place(gold, "Icon", {52, 32}, {52, 52}), "sprites/icons/gold_bar");
+    Engine::Text& counter = Line(gold, "Count", {130, 32}, {110, 50}, "0", Kit::Type::Header, Kit::Palette::Navy);
 
     Engine::Button& doubleIt = LabelledButton(panel, "Double", {240, 214}, true, "Double", click);
     Kit::Icon(Kit::Place(doubleIt.gameObject(), "Advert", {186, 42}, {36, 36}), "sprites/icons/advert");
