@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameSession.h"
+#include "config/Timestamp.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,6 @@
 #include "minigames/roulette/RouletteOdds.h"
 #include "player/PlayerAccount.h"
 #include "tapping/ComboBar.h"
-#include "config/Timestamp.h"
 #include "tokens/TokensManagement.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -35,8 +35,8 @@ TEST_F(MinigamesInTheGame, TheWheelSpinsForAnAdvertThenForGoldAndGoesBackToTheGa
     EXPECT_FALSE(GameSession::MainInterfaceShown());
     game.Screenshot("roulette_at_rest");
     const float start = Gold();
-    auto* wheel = GameSession::Find("CanvasMinigames/Roulette")
-                      ->GetComponent<Minigames::Roulette::RouletteGameManager>();
+    auto* wheel =
+        GameSession::Find("CanvasMinigames/Roulette")->GetComponent<Minigames::Roulette::RouletteGameManager>();
     // The first spin is paid by an advert, which starts the cooldown of gold spins.
     game.Run("tap CanvasMinigames/Roulette/Spin\nframes 2\nad finish\nframes 2\n");
     ASSERT_TRUE(wheel->IsStarted());
@@ -45,7 +45,8 @@ TEST_F(MinigamesInTheGame, TheWheelSpinsForAnAdvertThenForGoldAndGoesBackToTheGa
     const float afterAdvert = Gold();
     EXPECT_FLOAT_EQ(afterAdvert, start + static_cast<float>(RouletteOdds::rewards[wheel->RolledReward()]));
 
-    game.Run("tap CanvasMinigames/Roulette/Spin\nframes 2\nexpect active CanvasMinigames/Roulette/Spin/GoldImage true\n");
+    game.Run(
+        "tap CanvasMinigames/Roulette/Spin\nframes 2\nexpect active CanvasMinigames/Roulette/Spin/GoldImage true\n");
     ASSERT_TRUE(wheel->IsStarted()) << "a gold spin during the cooldown";
     EXPECT_FLOAT_EQ(Gold(), afterAdvert - 10);
     game.Run("frames 40\n");
@@ -100,7 +101,8 @@ TEST_F(MinigamesInTheGame, AFlightThroughThreeGapsEndsOnAPillarAndItsGoldIsPaidO
     game.Screenshot("flight_end_screen");
     const int taken = flight->TakenGoldBars();
     EXPECT_FLOAT_EQ(Gold(), before + static_cast<float>(taken)) << "paid when the run ended";
-    game.Run("tap CanvasMinigames/FlappySneaker/Scoreboard/Panel/Leave\nframes 2\nexpect active CanvasMinigames false\n");
+    game.Run(
+        "tap CanvasMinigames/FlappySneaker/Scoreboard/Panel/Leave\nframes 2\nexpect active CanvasMinigames false\n");
     EXPECT_TRUE(GameSession::MainInterfaceShown());
     EXPECT_FLOAT_EQ(Gold(), before + static_cast<float>(taken));
     game.Run("tap CanvasMain/Minigames/Flight/Button\nframes 2\n"

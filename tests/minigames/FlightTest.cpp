@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/MinigamesManager.h"
 #include "minigames/flappy/FlappySneakerGameManager.h"
@@ -24,7 +25,6 @@
 #include "skins/PlayerController.h"
 #include "skins/Skin.h"
 #include "skins/SkinManagement.h"
-#include "engine/ui/Image.h"
 #include "support/GameAdsFixture.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -313,8 +313,7 @@ protected:
             const float y = bird->rectTransform().position().y;
             const float vy = Body().velocity().y;
             const float later = y + vy * wait - 0.5F * 2158 * wait * wait;
-            if (sixth % 3 != 0 && (taps.empty() || (vy < 0 && later < Target() - 40)))
-                taps.push_back(sixth);
+            if (sixth % 3 != 0 && (taps.empty() || (vy < 0 && later < Target() - 40))) taps.push_back(sixth);
             if (gm->ActualDistance() >= 4 && taps.size() > 1) break;
             const bool tap = !taps.empty() && taps.back() == sixth;
             for (int f = 0; f < 10; ++f) {
@@ -331,8 +330,8 @@ protected:
     [[nodiscard]] float Target() const {
         const ObstaclePair* ahead = nullptr;
         for (const auto& pair : gm->Pairs())
-            if (pair->GetHorizontalPosition() > 100 && (ahead == nullptr ||
-                                                          pair->GetHorizontalPosition() < ahead->GetHorizontalPosition()))
+            if (pair->GetHorizontalPosition() > 100 &&
+                (ahead == nullptr || pair->GetHorizontalPosition() < ahead->GetHorizontalPosition()))
                 ahead = pair.get();
         return ahead != nullptr ? GapCentre(*ahead) : 480;
     }

@@ -208,7 +208,8 @@ TEST_F(RouletteTest, TheCooldownSwitchesBetweenGoldSpinsAndAdvertSpins) {
     EXPECT_TRUE(adBadge->activeSelf());
     spin->onClick.Invoke();
     EXPECT_EQ(Network().RewardedShows(), 2);
-    EXPECT_FLOAT_EQ(account->Gold(), afterAdvertSpin - 10 + static_cast<float>(RouletteOdds::rewards[roulette->RolledReward()]));
+    EXPECT_FLOAT_EQ(account->Gold(),
+                    afterAdvertSpin - 10 + static_cast<float>(RouletteOdds::rewards[roulette->RolledReward()]));
 }
 
 TEST_F(RouletteTest, AShortBalanceFallsBackToTheAdvertAndNeverGoesNegative) {

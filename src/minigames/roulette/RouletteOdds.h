@@ -25,9 +25,7 @@ struct RouletteOdds {
     [[nodiscard]] static int DrawSegment();
     /// The wheel's rotation (degrees, possibly negative) for segment `segment` and an offset of 0 to 59
     /// degrees across it: anywhere inside the segment, never on its far edge.
-    [[nodiscard]] static constexpr int TargetAngle(int segment, int offset) {
-        return segment * 60 + offset - 30;
-    }
+    [[nodiscard]] static constexpr int TargetAngle(int segment, int offset) { return segment * 60 + offset - 30; }
     /// The segment under the pointer for a wheel rotation of `degrees` (any value, whole turns ignored).
     [[nodiscard]] static int SegmentAt(float degrees);
 };

@@ -1,17 +1,17 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/MinigamesManager.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "minigames/flappy/FlappySneakerGameManager.h"
 #include "minigames/flappy/Scoreboard.h"
 #include "minigames/flappy/ShoeBird.h"
@@ -82,8 +82,8 @@ Engine::GameObject& BuildRoulette(Engine::GameObject& canvas, Engine::AudioSourc
     // The odds as the wheel draws them: five prizes at about one in five; the second 10 is on the wheel
     // for the look of it and never comes up.
     Kit::Label(Kit::Place(root, "Odds", {320, 262}, {560, 52}),
-               "Wins 30, 20, 5, 10 or 5 gold bars, each about 1 in 5.\nThe second 10 is never drawn.",
-               Kit::Type::Small, Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter);
+               "Wins 30, 20, 5, 10 or 5 gold bars, each about 1 in 5.\nThe second 10 is never drawn.", Kit::Type::Small,
+               Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter);
 
     Engine::GameObject& spin = Kit::Place(root, "Spin", {320, 170}, {280, 96});
     Engine::Button& spinButton = Kit::PrimaryButton(spin, click);
@@ -149,10 +149,9 @@ Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject
     Kit::Card(panel, Kit::Sprites::Panel, Kit::Taps::Stop);
     Line(panel, "Title", {0, -56}, {400, 50}, "Crash landing!", Kit::Type::Title, Kit::Palette::TextOnLight,
          Kit::Anchor::top);
-    Engine::Text& score = Line(panel, "Score", {240, 420}, {400, 44}, "SCORE: 0", Kit::Type::Large,
-                               Kit::Palette::Navy);
-    Engine::Text& best = Line(panel, "Highscore", {240, 372}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body,
-                              Kit::Palette::TextMuted);
+    Engine::Text& score = Line(panel, "Score", {240, 420}, {400, 44}, "SCORE: 0", Kit::Type::Large, Kit::Palette::Navy);
+    Engine::Text& best =
+        Line(panel, "Highscore", {240, 372}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body, Kit::Palette::TextMuted);
     Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 306}, {200, 64});
     Kit::Icon(Kit::Place(gold, "Icon", {52, 32}, {52, 52}), "sprites/icons/gold_bar");
     Engine::Text& counter = Line(gold, "Count", {130, 32}, {110, 50}, "0", Kit::Type::Header, Kit::Palette::Navy);
@@ -200,13 +199,13 @@ Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource*
     shoe.JumpSound = &Effect(root, "JumpSound", "sounds/jump.wav");
 
     Engine::GameObject& top = Kit::Fill(root, "TopUI");
-    Engine::Text& score = Line(top, "Score", {0, -120}, {300, 80}, "{0}", Kit::Type::Symbol, Kit::Palette::TextOnDark,
-                               Kit::Anchor::top);
+    Engine::Text& score =
+        Line(top, "Score", {0, -120}, {300, 80}, "{0}", Kit::Type::Symbol, Kit::Palette::TextOnDark, Kit::Anchor::top);
     Kit::Outlined(score.gameObject(), 3);
     Engine::Text& taken = Kit::Counter(top, "RunGold", {-80, -38}, 120, "sprites/icons/gold_bar", Kit::Palette::Gold,
                                        Kit::Anchor::topRight);
-    Engine::Text& total = Kit::Counter(top, "Gold", {-80, -92}, 120, "sprites/icons/gold_bar",
-                                       Kit::Palette::TextOnDark, Kit::Anchor::topRight);
+    Engine::Text& total = Kit::Counter(top, "Gold", {-80, -92}, 120, "sprites/icons/gold_bar", Kit::Palette::TextOnDark,
+                                       Kit::Anchor::topRight);
 
     Flight::Scoreboard& board = BuildScoreboard(root, top, click);
     board.gameObject().SetActive(false);
