@@ -20,7 +20,7 @@
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "shop/screen/Popup_Shop.h"
-#include "support/GameState.h"
+#include "support/TemporaryFolder.h"
 #include "tokens/TokensManagement.h"
 #include "ui/helpers/ErrorCanvas.h"
 
@@ -174,7 +174,7 @@ TEST_F(Feedback, AResearchDoneWhileTheGameWasInTheBackgroundIsAnnouncedOnceOnIts
 }
 
 TEST(ResearchAnnouncement, AResearchDoneWhileTheGameWasClosedIsAnnouncedOnceTheInterfaceShows) {
-    const std::filesystem::path saved = MakeTemporaryFolder("tapstride-e2e-saved");
+    const TemporaryFolder saved("tapstride-e2e-saved");
     {
         GameSession first;
         first.Run("seconds 4");
@@ -185,7 +185,6 @@ TEST(ResearchAnnouncement, AResearchDoneWhileTheGameWasClosedIsAnnouncedOnceTheI
     GameSession second(App::GameRunOptions::PlatformServices::Fake, [&](const std::filesystem::path& folder) {
         std::filesystem::copy_file(saved / "data.sqlite", folder / "data.sqlite");
     });
-    std::filesystem::remove_all(saved);
     second.Run("clock advance 100000\nseconds 2");
     EXPECT_FALSE(Tokens::TokensManagement::Instance().IsAnyUpgraded()) << "completed at start";
     EXPECT_FALSE(GameSession::MainInterfaceShown());

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/LoadingSceneBuilder.h"
-#include "support/GameState.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -15,7 +14,6 @@ namespace Quorlan::Tapstride::Testing {
 GameSession::GameSession(App::GameRunOptions::PlatformServices services,
                          const std::function<void(const std::filesystem::path&)>& prepareFolder) {
     if (prepareFolder) prepareFolder(data.path());
-    ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
@@ -28,7 +26,6 @@ GameSession::GameSession(App::GameRunOptions::PlatformServices services,
 
 GameSession::~GameSession() {
     game.reset();
-    ForgetGameState();
 }
 
 void GameSession::Run(std::string_view script) {
