@@ -1,5 +1,6 @@
 #include "minigames/MinigamesManager.h"
 
+#include "config/GameSession.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -7,24 +8,20 @@ namespace Quorlan::Minigames {
 
 namespace Engine = Quorlan::Tapstride::Engine;
 
-namespace {
-MinigamesManager* current = nullptr;
-}
-
 MinigamesManager* MinigamesManager::Instance() {
-    return current;
+    return Quorlan::Tapstride::Config::GameSession::PublishedCurrent<MinigamesManager>();
 }
 
 MinigamesManager::~MinigamesManager() {
-    if (current == this) current = nullptr;
+    Quorlan::Tapstride::Config::GameSession::WithdrawCurrent(this);
 }
 
 void MinigamesManager::Awake() {
-    current = this;
+    Quorlan::Tapstride::Config::GameSession::Get().Publish(this);
 }
 
 void MinigamesManager::OnDestroy() {
-    if (current == this) current = nullptr;
+    Quorlan::Tapstride::Config::GameSession::WithdrawCurrent(this);
 }
 
 void MinigamesManager::RunGame(Engine::GameObject& game) {
