@@ -99,7 +99,13 @@ Engine::Routine SaveGuard::AutoSave() {
     }
 }
 
+void SaveGuard::Stop() {
+    stopped = true;
+    StopAllCoroutines();
+}
+
 bool SaveGuard::SaveGame() {
+    if (stopped) return false;
     if (!LoadGate::SavesAllowed()) {
         if (!refusalLogged) {
             Engine::Log::Error("Not saving: the save could not be loaded at start-up (" + LoadGate::Failure() +
@@ -167,6 +173,7 @@ void SaveGuard::MakeNotifications() {
 }
 
 void SaveGuard::OnApplicationPause(bool paused) {
+    if (stopped) return;
     SaveGame();
     if (paused) return;
     if (AppEvents().IsInitialized()) {
@@ -177,6 +184,7 @@ void SaveGuard::OnApplicationPause(bool paused) {
 }
 
 void SaveGuard::OnApplicationFocus(bool focused) {
+    if (stopped) return;
     if (focused) {
         Attempt("Reopening the save database", [] { SQL::SQLConnection::Instance().OpenConnection(); });
         SaveGame();

@@ -9,6 +9,7 @@
 #include "config/Settings.h"
 #include "config/Timestamp.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "player/PlayerAccount.h"
 #include "tokens/TokensManagement.h"
 
@@ -21,7 +22,7 @@ constexpr const char* AdSkip = "CanvasMain/Popup_Tokens/Panel/ResearchPopup/Pane
 /// The game a few seconds in: the facade has registered, made its units and loaded a rewarded advert.
 class Adverts : public ::testing::Test {
 protected:
-    Adverts() { game.Run("seconds 6"); }
+    Adverts() { game.Run(std::string(PastTheFirstWindows) + "seconds 2"); }
 
     /// A research running, with its popup and the "Halve the wait" offer on screen.
     void StartResearch() {

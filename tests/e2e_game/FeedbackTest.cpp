@@ -69,7 +69,7 @@ protected:
     explicit Feedback(std::unique_ptr<GameSession> session = std::make_unique<GameSession>())
         : game(std::move(session)) {
         Engine::AudioOutput::Install(std::make_unique<RecordingAudioDevice>(played));
-        game->Run("seconds 4");
+        game->Run(PastTheFirstWindows);
         played.clear(); // the interface's own start, if any
     }
     ~Feedback() override { Engine::AudioOutput::InstallSilent(); }

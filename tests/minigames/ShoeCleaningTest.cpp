@@ -9,6 +9,7 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TapFixture.h"
 
 namespace Quorlan::Tapstride::Testing {

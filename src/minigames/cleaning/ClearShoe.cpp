@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/cleaning/DirtCreator.h"
 #include "player/PlayerAccount.h"
 #include "tapping/EffectPlacement.h"

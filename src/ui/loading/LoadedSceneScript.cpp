@@ -13,17 +13,12 @@
 #include "platform/analytics/IAnalytics.h"
 #include "tokens/TokensManagement.h"
 #include "ui/loading/LoadingScreen.h"
+#include "ui/loading/WindowShown.h"
 #include "ui/navigation/UIManager.h"
 
 using namespace Quorlan::Tapstride;
 
-namespace {
-
-void SetShown(Engine::GameObject* window, bool shown) {
-    if (window != nullptr) window->SetActive(shown);
-}
-
-} // namespace
+using Quorlan::Tapstride::Helpers::UI::SetShown;
 
 void LoadedSceneScript::Awake() {
     settings = &Config::Settings::Instance();
@@ -44,7 +39,11 @@ void LoadedSceneScript::Update() {
 
 void LoadedSceneScript::End() {
     if (auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>()) loading->End();
-    SetShown(WindowPrivacy.get(), true);
+    // On the stack, like every window, so that taps on the screen under it wait for its answer.
+    auto* navigation = Helpers::UI::UIManager::Instance();
+    Engine::GameObject* privacy = WindowPrivacy.get();
+    if (privacy != nullptr && navigation != nullptr) navigation->GoToScreen(*privacy);
+    else SetShown(privacy, true);
 }
 
 bool LoadedSceneScript::ShouldAskForRating() const {

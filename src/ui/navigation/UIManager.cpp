@@ -78,6 +78,11 @@ bool UIManager::CanClick() {
     return screens.empty();
 }
 
+bool UIManager::IsOpen(const Engine::GameObject& window) {
+    ForgetDestroyedWindows();
+    return std::ranges::any_of(screens, [&window](const auto& open) { return open.get() == &window; });
+}
+
 std::size_t UIManager::ScreenCount() {
     ForgetDestroyedWindows();
     return screens.size();
