@@ -24,7 +24,7 @@ using Minigames::Roulette::RouletteOdds;
 
 class MinigamesInTheGame : public ::testing::Test {
 protected:
-    MinigamesInTheGame() { game.Run("seconds 6"); }
+    MinigamesInTheGame() { game.Run(std::string(PastTheFirstWindows) + "seconds 2"); }
     static float Gold() { return Player::PlayerAccount::Instance()->Gold(); }
     GameSession game;
 };
