@@ -30,6 +30,10 @@ UNITS = {
     "ui": ["player"],
     "tapping": ["ui"],
     "minigames": ["tapping"],
+    # The prize wheel and the flight minigame, each opened through the minigames' switch; both pay for
+    # adverts, and the flight shows the player's skin.
+    "minigames/roulette": ["minigames", "ads"],
+    "minigames/flappy": ["minigames", "skins", "ads"],
     # The upgrade and research managers, and the screens that show them (a research level shows on the
     # shop's rows, and the research screen is built from the shop's parts).
     "shop": ["ui", "persistence"],
@@ -48,13 +52,15 @@ UNITS = {
     # The collection screens open their windows on the navigation's stack.
     "skins/screen": ["skins", "ui/navigation"],
     "accessories/screen": ["accessories", "ui/navigation"],
-    "scenes": ["ui/loading", "achievements", "skins/screen", "accessories/screen"],
+    "scenes": ["ui/loading", "achievements", "skins/screen", "accessories/screen", "minigames/roulette",
+               "minigames/flappy"],
     "app": ["scenes", "backends"],
 }
 
 # Folders that are a unit of their own although they sit inside another unit's folder.
 SUBFOLDER_UNITS = (
-    "ui/navigation", "ui/loading", "shop/screen", "tokens/screen", "skins/screen", "accessories/screen"
+    "ui/navigation", "ui/loading", "shop/screen", "tokens/screen", "skins/screen", "accessories/screen",
+    "minigames/roulette", "minigames/flappy",
 )
 
 # Includes that go against the graph today, each for a reason, and each exactly as it stands: any other
