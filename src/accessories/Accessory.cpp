@@ -1,11 +1,12 @@
 #include "accessories/Accessory.h"
 
+#include <cmath>
 #include <utility>
 
+#include "collections/SkinPrice.h"
 #include "config/ConVarFloat.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
-#include "collections/SkinPrice.h"
 
 namespace Quorlan::Tapstride::Accessories {
 
@@ -31,20 +32,26 @@ void Accessory::SelectAccessories() {
     if (Selected) {
         return;
     }
-    StoreBonus(accessories_bonus->getFloat() + BonusPerItem);
+    StoreBonus(WornCount() + 1);
     Selected = true;
 }
 
 void Accessory::DeselectAccesory() {
     if (Selected) {
-        StoreBonus(accessories_bonus->getFloat() - BonusPerItem);
+        StoreBonus(WornCount() - 1);
         Selected = false;
     }
     slot_id = -1;
 }
 
-void Accessory::StoreBonus(float value) {
-    accessories_bonus->setValue(value);
+long Accessory::WornCount() {
+    // The stored multiplier is always 1 + count x 0.05 to float precision, so the count reads back exactly;
+    // adding 0.05 to the float itself would carry its rounding error into every later change.
+    return std::lround((static_cast<double>(accessories_bonus->getFloat()) - 1.0) / BonusPerItem);
+}
+
+void Accessory::StoreBonus(long wornCount) {
+    accessories_bonus->setValue(static_cast<float>(1.0 + static_cast<double>(wornCount) * BonusPerItem));
 }
 
 } // namespace Quorlan::Tapstride::Accessories

@@ -24,7 +24,7 @@ namespace Quorlan::Tapstride::Accessories {
 class Accessory {
 public:
     /// How much one worn item adds to "accessories_bonus".
-    static constexpr float BonusPerItem = 0.05f;
+    static constexpr double BonusPerItem = 0.05;
 
     /// Owned from the start exactly when `cost` is 0; in no slot. Looks up "accessories_bonus" in the
     /// registry (raising when it is not there), which every item then changes.
@@ -63,8 +63,10 @@ public:
     void DeselectAccesory();
 
 private:
-    /// Stores `value` into "accessories_bonus" and notifies its listeners.
-    static void StoreBonus(float value);
+    /// How many items the stored "accessories_bonus" counts.
+    static long WornCount();
+    /// Stores the multiplier of `wornCount` worn items into "accessories_bonus" and notifies its listeners.
+    static void StoreBonus(long wornCount);
 
     const Engine::Sprite* sprite;
     std::string name;

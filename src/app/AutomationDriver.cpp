@@ -74,6 +74,18 @@ public:
         d.input->Type(c.text);
         driver.RunFrame();
     }
+    void operator()(const Script::PressKey& c) {
+        d.input->Key(c.key, true);
+        if (!driver.RunFrame()) return;
+        d.input->Key(c.key, false);
+        driver.RunFrame();
+    }
+    void operator()(const Script::Wheel& c) {
+        Engine::Vector2 point = Resolve(c.target);
+        d.input->Move(point, 0, 0);
+        d.input->Scroll({0, c.notches});
+        driver.RunFrame();
+    }
     void operator()(const Script::ClockSet& c) { Clock().Set(c.unixMilliseconds); }
     void operator()(const Script::ClockAdvance& c) { Clock().Advance(c.milliseconds); }
     void operator()(const Script::Focus& c) {

@@ -129,8 +129,9 @@ GameRun::~GameRun() {
 bool GameRun::RunFrame() {
     if (stopping) return false;
     double seconds = device->BeginFrame();
-    // A script's frames all stand for the same time, whatever the window's real pace, so it repeats.
-    if (settings.scripted) seconds = settings.frameSeconds;
+    // A script's frames in a window all stand for the same time, whatever the window's real pace, so it
+    // repeats; a headless backend's frames already do, and keep the time it was told to give them.
+    if (settings.scripted && !settings.headless) seconds = settings.frameSeconds;
     ReportWindowSize();
     // What the network has to say by the end of this frame's time arrives before the frame runs.
     if (adNetwork != nullptr) adNetwork->Advance(seconds);

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/KeyCode.h"
 #include "engine/core/Vector2.h"
 
 namespace Quorlan::Tapstride::App {
@@ -44,6 +45,15 @@ struct Touch {
 };
 struct TypeText {
     std::string text;
+};
+/// A key pressed and released: the phone's back key is Escape.
+struct PressKey {
+    Engine::KeyCode key = Engine::KeyCode::Escape;
+};
+/// The mouse moved over the target, then its wheel turned (notches; positive scrolls up).
+struct Wheel {
+    Target target;
+    float notches = 1;
 };
 struct ClockSet {
     std::int64_t unixMilliseconds = 0;
@@ -100,6 +110,7 @@ struct Quit {};
 
 using ScriptAction =
     std::variant<Script::RunFrames, Script::RunSeconds, Script::Tap, Script::Pointer, Script::Touch, Script::TypeText,
+                 Script::PressKey, Script::Wheel,
                  Script::ClockSet, Script::ClockAdvance, Script::Focus, Script::Pause, Script::Screenshot,
                  Script::DumpConVar, Script::DumpObject, Script::ExpectText, Script::ExpectActive, Script::ExpectExists,
                  Script::ExpectFill, Script::ExpectConVar, Script::Ad, Script::Quit>;

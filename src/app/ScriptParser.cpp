@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Quoting.h"
 #include "app/ScriptError.h"
@@ -135,6 +136,32 @@ ScriptAction ParseType(const Words& w) {
     return Script::TypeText{w[1]};
 }
 
+ScriptAction ParseKey(const Words& w) {
+    constexpr std::string_view usage = "key escape|return|backspace|delete|tab|left|right|home|end";
+    ExpectCount(w, 1, 1, 1, usage);
+    static const std::pair<std::string_view, Engine::KeyCode> keys[] = {{"escape", Engine::KeyCode::Escape},
+                                                                        {"return", Engine::KeyCode::Return},
+                                                                        {"backspace", Engine::KeyCode::Backspace},
+                                                                        {"delete", Engine::KeyCode::Delete},
+                                                                        {"tab", Engine::KeyCode::Tab},
+                                                                        {"left", Engine::KeyCode::LeftArrow},
+                                                                        {"right", Engine::KeyCode::RightArrow},
+                                                                        {"home", Engine::KeyCode::Home},
+                                                                        {"end", Engine::KeyCode::End}};
+    for (const auto& [name, key] : keys)
+        if (w[1] == name) return Script::PressKey{key};
+    throw LineError("usage: " + std::string(usage));
+}
+
+ScriptAction ParseWheel(const Words& w) {
+    constexpr std::string_view usage = "wheel PATH NOTCHES | wheel X Y NOTCHES";
+    ExpectCount(w, 1, 2, 3, usage);
+    Words target(w.begin(), w.end() - 1);
+    const double notches = Number(w.back(), "the notches");
+    if (notches == 0 || std::fabs(notches) > 1000) throw LineError("the notches must be from -1000 to 1000, not 0");
+    return Script::Wheel{ParseTarget(target, 1, usage), static_cast<float>(notches)};
+}
+
 ScriptAction ParseClock(const Words& w) {
     ExpectCount(w, 1, 2, 2, "clock set UNIX_SECONDS | clock advance SECONDS");
     if (w[1] == "set") return Script::ClockSet{Milliseconds(w[2], "the time", 0)};
@@ -221,6 +248,8 @@ const std::vector<CommandEntry>& Commands() {
         {"up", [](const Words& w) { return ParsePointer(w, Script::PointerAction::Up); }},
         {"touch", ParseTouch},
         {"type", ParseType},
+        {"key", ParseKey},
+        {"wheel", ParseWheel},
         {"clock", ParseClock},
         {"focus", ParseFocus},
         {"pause", ParsePause},

@@ -177,6 +177,41 @@ std::string Fixed(double value, int decimals, const Culture& culture) {
     return FixedText(value, decimals, false, culture);
 }
 
+std::string DecimalNumber(double value, int exactDecimals, int decimals, const Culture& culture) {
+    CheckDecimals(exactDecimals);
+    CheckDecimals(decimals);
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (decimals >= exactDecimals) return FixedText(value, decimals, true, culture);
+    char buffer[BufferSize];
+    auto written = std::to_chars(buffer + 1, buffer + sizeof buffer, value, std::chars_format::fixed, exactDecimals);
+    // A leading zero leaves room for a carry out of the top digit (9.96 -> 10.0).
+    buffer[0] = '0';
+    std::string plain(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    bool negative = plain[1] == '-';
+    if (negative) plain.erase(1, 1);
+    const std::size_t point = plain.find('.');
+    const std::size_t keep = point + 1 + static_cast<std::size_t>(decimals); // first dropped digit
+    const std::string dropped = plain.substr(keep);
+    plain.erase(decimals == 0 ? point : keep);
+    const bool aboveHalf =
+        dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
+    const bool half = dropped[0] == '5' && !aboveHalf;
+    const char last = plain.back();
+    if (aboveHalf || (half && (last - '0') % 2 == 1)) {
+        for (std::size_t i = plain.size(); i-- > 0;) {
+            if (plain[i] == '.') continue;
+            if (plain[i] != '9') {
+                ++plain[i];
+                break;
+            }
+            plain[i] = '0';
+        }
+    }
+    if (plain.size() > 1 && plain[0] == '0' && plain[1] != '.') plain.erase(0, 1);
+    if (negative) plain.insert(0, 1, '-');
+    return LocaliseFixed(plain, true, culture);
+}
+
 std::string Digits(std::int64_t value, int minimumDigits, const Culture& culture) {
     return Plain(value, minimumDigits, culture);
 }
@@ -208,6 +243,16 @@ std::string RoundTrip(float value, const Culture& culture) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     auto number = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
     // Same switch to the exponent form as General(float), so most values print alike.
+    return LayOutGeneral(number, 7, culture);
+}
+
+std::string RoundTrip(double value, const Culture& culture) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (value == 0) return "0";
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    auto number = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    // The float's layout, so a balance saved as a float before reads the same way now.
     return LayOutGeneral(number, 7, culture);
 }
 

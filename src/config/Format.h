@@ -58,12 +58,18 @@ private:
 
 std::string Number(double value, int decimals, const Culture& culture = Culture::Current());
 std::string Fixed(double value, int decimals, const Culture& culture = Culture::Current());
+/// Number(value, decimals) for a value that stands for a decimal of `exactDecimals` digits (a result of
+/// RoundHalfEven(x, exactDecimals)): the digits of that decimal are rounded, halves to even, rather than
+/// the binary value that only approximates it, so 1.15 with one decimal reads "1.2", not "1.1".
+std::string DecimalNumber(double value, int exactDecimals, int decimals, const Culture& culture = Culture::Current());
 std::string Digits(std::int64_t value, int minimumDigits, const Culture& culture = Culture::Current());
 std::string Integer(std::int64_t value, const Culture& culture = Culture::Current());
 std::string General(float value, const Culture& culture = Culture::Current());
 std::string General(double value, int significantDigits, const Culture& culture = Culture::Current());
 /// The shortest text that reads back to the same float, laid out like General(float).
 std::string RoundTrip(float value, const Culture& culture = Culture::Current());
+/// The shortest text that reads back to the same double, in the same layout.
+std::string RoundTrip(double value, const Culture& culture = Culture::Current());
 std::string WholeDigits(double value);
 double RoundHalfEven(double value, int decimals);
 

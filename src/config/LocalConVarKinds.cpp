@@ -1,5 +1,6 @@
 // The parsers and messages that make the three local kinds what they are.
 #include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
 #include "config/NumberText.h"
@@ -24,5 +25,17 @@ ConVarFloat::ConVarFloat(std::string name, float defaultValue, bool isPrestige, 
           [](std::string_view text) { return NumberText::ParseFloat(text); },
           // Read culture-free, so a save survives a change of language.
           NumberText::ParseStoredFloat, "ConVar {0}, accept only float values") {}
+
+ConVarDouble::ConVarDouble(std::string name, double defaultValue, bool isPrestige, bool canBeSaved)
+    : LocalConVar(
+          std::move(name), defaultValue, isPrestige, canBeSaved,
+          [](std::string_view text) { return NumberText::ParseDouble(text); }, NumberText::ParseStoredDouble,
+          "ConVar {0}, accept only float values") {}
+
+bool ConVarDouble::setInternalValue(const Value& value) {
+    if (const auto* single = std::get_if<float>(&value))
+        return LocalConVar::setInternalValue(static_cast<double>(*single));
+    return LocalConVar::setInternalValue(value);
+}
 
 } // namespace Quorlan::Tapstride::Config

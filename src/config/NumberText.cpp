@@ -39,7 +39,7 @@ struct Decimal {
 };
 
 /// Reads NaN and the infinities; false when the text is something else.
-bool ReadNonFinite(std::string_view text, float& value) {
+template <class T> bool ReadNonFinite(std::string_view text, T& value) {
     bool negative = false;
     std::string_view body = text;
     if (!body.empty() && (body[0] == '-' || body[0] == '+')) {
@@ -47,11 +47,11 @@ bool ReadNonFinite(std::string_view text, float& value) {
         body.remove_prefix(1);
     }
     if (EqualsIgnoringCase(text, "NaN")) {
-        value = std::numeric_limits<float>::quiet_NaN();
+        value = std::numeric_limits<T>::quiet_NaN();
         return true;
     }
     if (EqualsIgnoringCase(body, "Infinity") || body == "\xE2\x88\x9E") {
-        value = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        value = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
         return true;
     }
     return false;
@@ -72,12 +72,12 @@ std::size_t ReadExponent(std::string_view text, int& exponent) {
     return i;
 }
 
-float ToFloat(const Decimal& number, std::string_view original) {
+template <class T> T ToFloat(const Decimal& number, std::string_view original) {
     std::string whole = number.whole;
     whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
     std::string digits = whole + number.fraction;
     auto firstSignificant = digits.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) return number.negative ? -0.0f : 0.0f;
+    if (firstSignificant == std::string::npos) return number.negative ? -T{0} : T{0};
 
     // Decimal exponent of the leading digit: tells an overflow from an underflow below.
     long long magnitude =
@@ -85,12 +85,12 @@ float ToFloat(const Decimal& number, std::string_view original) {
     std::string plain =
         (number.negative ? "-" : "") + digits + "e" +
         std::to_string(static_cast<long long>(number.exponent) - static_cast<long long>(number.fraction.size()));
-    float value = 0;
+    T value = 0;
     auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (magnitude > 0)
             throw std::out_of_range("'" + std::string(original.substr(0, 64)) + "' is too large for a float");
-        return number.negative ? -0.0f : 0.0f;
+        return number.negative ? -T{0} : T{0};
     }
     if (error != std::errc{} || end != plain.data() + plain.size()) FormatError(original, "a number");
     return value;
@@ -98,10 +98,11 @@ float ToFloat(const Decimal& number, std::string_view original) {
 
 /// The shape shared by both float readers. `decimals` holds the accepted decimal
 /// separators, `groups` the accepted group separators (empty: none).
-float ParseFloatWith(std::string_view original, std::initializer_list<std::string_view> decimals,
-                     std::initializer_list<std::string_view> groups, std::string_view negativeSign) {
+template <class T>
+T ParseFloatWith(std::string_view original, std::initializer_list<std::string_view> decimals,
+                 std::initializer_list<std::string_view> groups, std::string_view negativeSign) {
     std::string_view text = Trim(original);
-    float special = 0;
+    T special = 0;
     if (ReadNonFinite(text, special)) return special;
 
     Decimal number;
@@ -146,7 +147,7 @@ float ParseFloatWith(std::string_view original, std::initializer_list<std::strin
     if (number.whole.empty() && number.fraction.empty()) FormatError(original, "a number");
     text.remove_prefix(ReadExponent(text, number.exponent));
     if (!text.empty()) FormatError(original, "a number");
-    return ToFloat(number, original);
+    return ToFloat<T>(number, original);
 }
 
 } // namespace
@@ -180,15 +181,31 @@ std::int32_t ParseInteger(std::string_view original, const Culture& culture) {
     return static_cast<std::int32_t>(value);
 }
 
-float ParseFloat(std::string_view text, const Culture& culture) {
+namespace {
+
+template <class T> T ParseInCulture(std::string_view text, const Culture& culture) {
     if (culture.GroupSeparator == "\xC2\xA0")
-        return ParseFloatWith(text, {culture.DecimalSeparator}, {culture.GroupSeparator, " ", "\xE2\x80\xAF"},
-                              culture.NegativeSign);
-    return ParseFloatWith(text, {culture.DecimalSeparator}, {culture.GroupSeparator}, culture.NegativeSign);
+        return ParseFloatWith<T>(text, {culture.DecimalSeparator}, {culture.GroupSeparator, " ", "\xE2\x80\xAF"},
+                                 culture.NegativeSign);
+    return ParseFloatWith<T>(text, {culture.DecimalSeparator}, {culture.GroupSeparator}, culture.NegativeSign);
+}
+
+} // namespace
+
+float ParseFloat(std::string_view text, const Culture& culture) {
+    return ParseInCulture<float>(text, culture);
 }
 
 float ParseStoredFloat(std::string_view text) {
-    return ParseFloatWith(text, {".", ","}, {}, "-");
+    return ParseFloatWith<float>(text, {".", ","}, {}, "-");
+}
+
+double ParseDouble(std::string_view text, const Culture& culture) {
+    return ParseInCulture<double>(text, culture);
+}
+
+double ParseStoredDouble(std::string_view text) {
+    return ParseFloatWith<double>(text, {".", ","}, {}, "-");
 }
 
 } // namespace Quorlan::Tapstride::Config::NumberText

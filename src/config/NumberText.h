@@ -30,5 +30,9 @@ float ParseFloat(std::string_view text, const Culture& culture = Culture::Curren
 /// the decimal separator), with an optional exponent, or NaN / Infinity.
 float ParseStoredFloat(std::string_view text);
 
+/// ParseFloat and ParseStoredFloat for doubles; a float's saved text reads as the same number.
+double ParseDouble(std::string_view text, const Culture& culture = Culture::Current());
+double ParseStoredDouble(std::string_view text);
+
 } // namespace NumberText
 } // namespace Quorlan::Tapstride::Config

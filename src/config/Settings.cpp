@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarFloatRemote.h"
 #include "config/ConVarInteger.h"
@@ -53,6 +54,15 @@ float Settings::getFloat(std::string_view key) const {
     ConVar& conVar = getConVar(key);
     if (auto* local = dynamic_cast<ConVarFloat*>(&conVar)) return local->getFloat();
     if (auto* remote = dynamic_cast<ConVarFloatRemote*>(&conVar)) return remote->getFloat();
+    if (auto* wide = dynamic_cast<ConVarDouble*>(&conVar)) return static_cast<float>(wide->getDouble());
+    WrongKind(key, "Float");
+}
+
+double Settings::getDouble(std::string_view key) const {
+    ConVar& conVar = getConVar(key);
+    if (auto* wide = dynamic_cast<ConVarDouble*>(&conVar)) return wide->getDouble();
+    if (auto* local = dynamic_cast<ConVarFloat*>(&conVar)) return local->getFloat();
+    if (auto* remote = dynamic_cast<ConVarFloatRemote*>(&conVar)) return remote->getFloat();
     WrongKind(key, "Float");
 }
 
@@ -73,6 +83,8 @@ void Settings::IncrementConVar(std::string_view key) {
         counter->setValue(current == std::numeric_limits<std::int32_t>::max() ? current : current + 1);
     } else if (auto* amount = dynamic_cast<ConVarFloat*>(&conVar)) {
         amount->setValue(amount->getFloat() + 1.0f);
+    } else if (auto* wide = dynamic_cast<ConVarDouble*>(&conVar)) {
+        wide->setValue(wide->getDouble() + 1.0);
     }
 }
 

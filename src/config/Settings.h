@@ -39,14 +39,16 @@ public:
     [[nodiscard]] bool getBool(std::string_view key) const;
     /// ConVarInteger and ConVarIntegerRemote.
     [[nodiscard]] std::int32_t getInt(std::string_view key) const;
-    /// ConVarFloat and ConVarFloatRemote.
+    /// ConVarFloat and ConVarFloatRemote; a ConVarDouble rounded to the nearest float.
     [[nodiscard]] float getFloat(std::string_view key) const;
+    /// ConVarDouble, ConVarFloat and ConVarFloatRemote: every amount at its full precision.
+    [[nodiscard]] double getDouble(std::string_view key) const;
     /// ConVarString only.
     [[nodiscard]] std::string getString(std::string_view key) const;
 
     /// The ConVar's own setValue: check or parse, store, notify.
     bool setValue(std::string_view key, const Value& value);
-    /// Adds 1 to a ConVarInteger (held at its largest value) or a ConVarFloat, through
+    /// Adds 1 to a ConVarInteger (held at its largest value), a ConVarFloat or a ConVarDouble, through
     /// setValue; other kinds are left alone.
     void IncrementConVar(std::string_view key);
     /// Registers under its name; a name already present raises std::invalid_argument.

@@ -2,6 +2,7 @@
 // exist, of what kind, and whether they are saved and survive a prestige reset.
 #include "BuildInfo.h"
 #include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarFloatRemote.h"
 #include "config/ConVarInteger.h"
@@ -51,7 +52,8 @@ void Settings::LoadDefaults() {
     add(std::make_unique<ConVarBool>("ads_free", false, No, Saved));
     add(std::make_unique<ConVarInteger>("skiped_ads", 0, No, No));
     add(std::make_unique<ConVarFloat>("exp_multiplier", 1.0f, No, Saved));
-    add(std::make_unique<ConVarFloat>("player_cash", 0.0f, No, Saved));
+    // Balances and lifetime totals in double precision: a float stops adding a dollar from $16.8M on.
+    add(std::make_unique<ConVarDouble>("player_cash", 0.0, No, Saved));
     add(std::make_unique<ConVarFloat>("player_gold", 50.0f, No, Saved));
     add(std::make_unique<ConVarFloat>("player_boxes", 5.0f, No, Saved));
     add(std::make_unique<ConVarFloat>("player_exp", 0.0f, No, Saved));
@@ -63,8 +65,8 @@ void Settings::LoadDefaults() {
     add(std::make_unique<ConVarInteger>("minigames_flappysneaker_highscore", 0, No, Saved));
     add(std::make_unique<ConVarFloatRemote>("skin_cost_multiplier", 1.0f, No, No));
     add(std::make_unique<ConVarIntegerRemote>("skips_to_ad", 3, No, No));
-    add(std::make_unique<ConVarFloat>("total_spend", 0.0f, Prestige, Saved));
-    add(std::make_unique<ConVarFloat>("total_cash", 0.0f, Prestige, Saved));
+    add(std::make_unique<ConVarDouble>("total_spend", 0.0, Prestige, Saved));
+    add(std::make_unique<ConVarDouble>("total_cash", 0.0, Prestige, Saved));
     add(std::make_unique<ConVarFloat>("total_spendboxes", 0.0f, Prestige, Saved));
     add(std::make_unique<ConVarFloat>("total_spendgold", 0.0f, Prestige, Saved));
     add(std::make_unique<ConVarInteger>("total_click", 0, Prestige, Saved));

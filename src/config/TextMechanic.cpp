@@ -1,6 +1,7 @@
 #include "config/TextMechanic.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "config/Format.h"
@@ -21,11 +22,13 @@ int TextMechanic::MagnitudeIndex(float value) {
 
 std::string TextMechanic::FormatText(float value, std::int32_t zero) {
     if (value == 0) return "0";
+    // An amount past the float range (a price after a thousand units) reads as more than the largest one.
+    if (std::isinf(value) && value > 0) return ">" + FormatText(std::numeric_limits<float>::max(), zero);
     if (zero == 0) return Format::Number(Format::RoundHalfEven(value, 2), 0);
 
     int e = MagnitudeIndex(value);
     double mantissa = Format::RoundHalfEven(static_cast<double>(value) / std::pow(10.0, 3 * e), 3);
-    std::string text = Format::Number(mantissa, zero) + prefixs[static_cast<std::size_t>(e)];
+    std::string text = Format::DecimalNumber(mantissa, 3, zero) + prefixs[static_cast<std::size_t>(e)];
 
     // "0.000" without its first character: the decimals of a whole mantissa, dropped.
     std::string tail = Format::Number(0, zero).substr(1);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "persistence/AccessoryDataPack.h"
-#include "persistence/SkinDataPack.h"
+#include "persistence/SkinRowsByShoe.h"
 #include "persistence/TokenDataPack.h"
 #include "persistence/sqlite/Transaction.h"
 
@@ -40,8 +40,8 @@ public:
     using SettingRows = std::vector<std::pair<std::string, std::string>>;
     /// Upgrade name to number of purchases.
     using ShopElements = std::map<std::string, std::int32_t>;
-    /// Shoe (pack) name to its skin rows, in table order.
-    using SkinsByShoe = std::map<std::string, std::vector<SkinDataPack>>;
+    /// Shoe (pack) name to its skin rows, shoes and rows in table order.
+    using SkinsByShoe = SkinRowsByShoe;
 
     /// The process's database in the platform's data directory, found or restored, opened and
     /// given its tables on first access. Raises (and is not created) when that fails; the next

@@ -104,7 +104,7 @@ SQLConnection::SkinsByShoe SQLConnection::GetSkins() {
         skin.SkinName = row.ColumnText(1);
         skin.Owned = row.ColumnBoolean(2);
         skin.Selected = row.ColumnBoolean(3);
-        skins[skin.ShoeName].push_back(std::move(skin));
+        skins.Add(std::move(skin));
     });
     return skins;
 }

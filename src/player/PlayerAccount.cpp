@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
 #include "config/Format.h"
@@ -40,11 +41,11 @@ Platform::IAnalytics& Analytics() {
 
 /// A lifetime total as a leaderboard score: rounded half to even, held within the 64-bit range (a total
 /// that overflowed to infinity still reports the largest score rather than nonsense).
-std::int64_t ToScore(float total) {
+std::int64_t ToScore(double total) {
     if (std::isnan(total)) return 0;
     constexpr auto largest = std::numeric_limits<std::int64_t>::max();
     constexpr auto smallest = std::numeric_limits<std::int64_t>::min();
-    const double rounded = std::nearbyint(static_cast<double>(total));
+    const double rounded = std::nearbyint(total);
     if (rounded >= static_cast<double>(largest)) return largest;
     if (rounded <= static_cast<double>(smallest)) return smallest;
     return static_cast<std::int64_t>(rounded);
@@ -80,10 +81,10 @@ void PlayerAccount::OnDestroy() {
 void PlayerAccount::Load() {
     Config::Settings& settings = Registry();
     Cash2XConvar = &settings.getConVar<Config::ConVarInteger>("gold_multiplier_time");
-    CashConVar = &settings.getConVar<Config::ConVarFloat>("player_cash");
-    _Cash = CashConVar->getFloat();
+    CashConVar = &settings.getConVar<Config::ConVarDouble>("player_cash");
+    _Cash = CashConVar->getDouble();
     // No "$" yet: the first change of cash writes the full text.
-    if (CashText) CashText->text(Config::TextMechanic::FormatText(_Cash, 3));
+    if (CashText) CashText->text(Config::TextMechanic::FormatText(static_cast<float>(_Cash), 3));
     _Gold = settings.getFloat("player_gold");
     if (GoldText) GoldText->text(Config::Format::General(_Gold));
     Level = settings.getInt("player_lvl");
@@ -104,13 +105,13 @@ void PlayerAccount::Load() {
     RefreshLevelTexts();
 }
 
-void PlayerAccount::Cash(float value) {
+void PlayerAccount::Cash(double value) {
     // One guard over the bookkeeping: whatever fails there, the balance stays as it was and its ConVar
     // and text are still brought in line with it below.
     try {
         Config::Settings& settings = Registry();
-        float change = value - _Cash;
-        float balance = value;
+        double change = value - _Cash;
+        double balance = value;
         if (change > 0) {
             const std::int32_t doublingEnds =
                 Cash2XConvar ? Cash2XConvar->getInt() : settings.getInt("gold_multiplier_time");
@@ -118,11 +119,11 @@ void PlayerAccount::Cash(float value) {
                 balance = value + change;
                 change = 2 * change;
             }
-            settings.setValue(TotalCash, Config::Value{settings.getFloat(TotalCash) + change});
+            settings.setValue(TotalCash, Config::Value{settings.getDouble(TotalCash) + change});
             income += change;
         } else if (change < 0) {
-            const float spent = std::fabs(change);
-            settings.setValue(TotalSpend, Config::Value{settings.getFloat(TotalSpend) + spent});
+            const double spent = std::fabs(change);
+            settings.setValue(TotalSpend, Config::Value{settings.getDouble(TotalSpend) + spent});
             outgo += spent;
         }
         _Cash = balance;
@@ -131,14 +132,14 @@ void PlayerAccount::Cash(float value) {
         Engine::Log::Error(error.what());
     }
 
-    if (!CashConVar) CashConVar = &Registry().getConVar<Config::ConVarFloat>("player_cash");
+    if (!CashConVar) CashConVar = &Registry().getConVar<Config::ConVarDouble>("player_cash");
     CashConVar->setValue(Config::Value{_Cash});
     RefreshCashText();
 }
 
 void PlayerAccount::RefreshCashText() {
     if (!CashText) return;
-    CashText->text("$" + Config::TextMechanic::FormatText(_Cash, _Cash < 1000 ? 1 : 3));
+    CashText->text("$" + Config::TextMechanic::FormatText(static_cast<float>(_Cash), _Cash < 1000 ? 1 : 3));
 }
 
 void PlayerAccount::Gold(float value) {
@@ -238,18 +239,20 @@ void PlayerAccount::ShowDoubling() {
 
 void PlayerAccount::MakeEvents() {
     if (income > 0) {
-        Analytics().ResourceEvent(Platform::ResourceFlow::Source, "Cash", income, "Other", "NotImplement");
+        Analytics().ResourceEvent(Platform::ResourceFlow::Source, "Cash", static_cast<float>(income), "Other",
+                                  "NotImplement");
         income = 0;
     }
     if (outgo > 0) {
-        Analytics().ResourceEvent(Platform::ResourceFlow::Sink, "Cash", outgo, "Other", "NotImplement");
+        Analytics().ResourceEvent(Platform::ResourceFlow::Sink, "Cash", static_cast<float>(outgo), "Other",
+                                  "NotImplement");
         outgo = 0;
     }
 }
 
 void PlayerAccount::FillSocial() {
     if (!SocialPlatforms || !SocialPlatforms->getBool()) return;
-    Platform::Services::Current().Leaderboard().ReportScore(ToScore(Registry().getFloat(TotalCash)),
+    Platform::Services::Current().Leaderboard().ReportScore(ToScore(Registry().getDouble(TotalCash)),
                                                             "money_leaderboard");
 }
 

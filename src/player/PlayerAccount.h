@@ -13,6 +13,7 @@
 namespace Quorlan::Tapstride::Config {
 class ConVar;
 class ConVarBool;
+class ConVarDouble;
 class ConVarFloat;
 class ConVarInteger;
 } // namespace Quorlan::Tapstride::Config
@@ -37,7 +38,7 @@ namespace Quorlan::Tapstride::Player {
 class PlayerAccount final : public Engine::ComponentOf<PlayerAccount> {
 public:
     /// (which currency, the signed amount just applied, the new balance)
-    using AccountChanged = Engine::Event<VariableType, float, float>;
+    using AccountChanged = Engine::Event<VariableType, double, double>;
 
     /// The account of the loaded main scene: set at the end of Awake, cleared when it is destroyed.
     [[nodiscard]] static PlayerAccount* Instance();
@@ -59,11 +60,13 @@ public:
     /// Shown while cash gains are doubled ("gold_multiplier_time" not yet passed).
     Engine::GameObject* Cash2X = nullptr;
 
-    [[nodiscard]] float Cash() const { return _Cash; }
+    /// In double precision, with "player_cash", "total_cash" and "total_spend": a float balance stops
+    /// taking in a dollar from about $16.8M on, and would sell below its rounding step for nothing.
+    [[nodiscard]] double Cash() const { return _Cash; }
     /// The one place cash changes: callers assign Cash() + amount or Cash() - price. A gain is doubled
     /// while the time boost runs and counted in "total_cash"; a loss is counted in "total_spend".
     /// Writes "player_cash" and the cash text whatever happens. Does not allocate on the way of a tap.
-    void Cash(float value);
+    void Cash(double value);
 
     [[nodiscard]] float Gold() const { return _Gold; }
     /// Stores and writes "player_gold"; no event, no display. Features use AddGold / SubstractGold.
@@ -126,7 +129,7 @@ private:
     void RefreshCashText();
     void RefreshLevelTexts();
 
-    Config::ConVarFloat* CashConVar = nullptr;
+    Config::ConVarDouble* CashConVar = nullptr;
     Config::ConVarFloat* _DollarsPerSecond = nullptr;
     Config::ConVarFloat* AccessoriesBonus = nullptr;
     Config::ConVarBool* SocialPlatforms = nullptr;
@@ -134,9 +137,9 @@ private:
     Engine::Subscription incomeChanged;
     Engine::Subscription bonusChanged;
 
-    float _Cash = 0;
-    float income = 0;
-    float outgo = 0;
+    double _Cash = 0;
+    double income = 0;
+    double outgo = 0;
     float BonusGold = 0;
     float _Gold = 0;
     float BonusBoxes = 0;

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/app/IAppInfo.h"
 #include "platform/notifications/ILocalNotifications.h"
+#include "platform/remote/IRemoteSettings.h"
 #include "shop/UpgradeManagement.h"
 #include "tokens/TokensManagement.h"
 
@@ -23,6 +24,9 @@ void InitScript::OnBeforeSceneLoadRuntimeMethod() {
     Config::Settings& settings = Config::Settings::Instance();
     settings.LoadDefaults();
     settings.LoadSave();
+    // The remote variables exist now and listen to the service: one fetch gives them its values before
+    // any price or advert counter reads them. Later changes arrive through the main scene's watch.
+    Platform::Services::Current().RemoteSettings().Refresh();
 
     // A lifetime counter: held at its largest value rather than wrapping negative.
     const std::int32_t launches = settings.getInt("open_app_count");

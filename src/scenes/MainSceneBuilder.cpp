@@ -18,6 +18,7 @@ struct Build {
     Tuning tuning;
     Engine::GameObject* canvas = nullptr;
     Engine::AudioSource* click = nullptr;
+    Engine::AudioSource* fanfare = nullptr;
 };
 
 } // namespace
@@ -30,7 +31,9 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             Helpers::UI::MessageBoxTemplate::Register();
             MainScene::RegisterTemplates(build->tuning);
             build->canvas = &MainScene::BuildCanvas(scene);
-            build->click = &MainScene::BuildAudio(scene, build->tuning);
+            const MainScene::Sounds sounds = MainScene::BuildAudio(scene, build->tuning);
+            build->click = sounds.click;
+            build->fanfare = sounds.fanfare;
         },
         [build](Engine::Scene&) {
             MainScene::BuildSneaker(*build->canvas, build->tuning);
@@ -45,6 +48,7 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene);
+            MainScene::BuildAnnouncements(*build->canvas, build->fanfare);
             MainScene::BuildAdverts(scene, build->click);
             Helpers::UI::ErrorCanvas::Create(scene);
             // A later load of the scene starts from a fresh reading of the tuning.

@@ -8,6 +8,8 @@ public:
     virtual ~ITapGate() = default;
 
     [[nodiscard]] virtual bool CanClick() const = 0;
+    /// Whether a window covers the main screen right now. Unlike CanClick it only asks: nothing closes.
+    [[nodiscard]] virtual bool Covered() const { return false; }
 
     /// The published gate, or null when no screen navigation is loaded.
     [[nodiscard]] static ITapGate* Instance();

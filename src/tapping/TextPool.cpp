@@ -22,7 +22,6 @@ namespace {
 constexpr int LeftMargin = -50;
 constexpr int RightMargin = 220;
 constexpr int VerticalMargin = 100;
-
 } // namespace
 
 TextPool::TextBox::TextBox(Engine::GameObject& object, TextPool& pool)
@@ -58,6 +57,7 @@ void TextPool::SendText(float count) {
         std::string label = "+";
         label += Config::TextMechanic::FormatText(count, 1);
         box->text->text(std::move(label));
+        EffectPlacement::KeepOnCanvas(object, *box->text, static_cast<float>(width->getInt()));
     }
 }
 

@@ -104,7 +104,7 @@ void TokensManagement::StartUpgrade(std::string_view code_name) {
     Player::PlayerAccount* account = Player::PlayerAccount::Instance();
     if (!account) throw std::logic_error("No player account to pay the research");
     const float price = token.GetCost();
-    const float cash = account->Cash();
+    const double cash = account->Cash();
     if (cash < price) throw std::runtime_error("Not enough cash");
     account->Cash(cash - price);
     // The cash setter logs a failed payment and keeps the balance; the research is not free then.

@@ -44,7 +44,7 @@ TEST_F(AccessorySlotsTest, EachWornItemAddsFivePercentUpToAQuarter) {
         EXPECT_EQ(Get(four[slot]).GetSlot(), slot);
         EXPECT_TRUE(Get(four[slot]).IsSelected());
     }
-    EXPECT_FLOAT_EQ(Bonus(), 1.25f);
+    EXPECT_EQ(Bonus(), 1.25f); // exactly: the multiplier follows the count, not a sum of float steps
     EXPECT_EQ(Registry().GetFreeSlotsCount(), 0);
     EXPECT_EQ(Registry().GetFirstFreeSlot(), -1);
     EXPECT_FALSE(Registry().IsFreeSlot());
@@ -127,7 +127,16 @@ TEST_F(AccessorySlotsTest, TheMultiplierCountsEveryWornItemOnceHoweverOftenItIsP
     Get("shirt").DeselectAccesory();
     Get("shirt").DeselectAccesory();
     Get("jacket").DeselectAccesory();
-    EXPECT_FLOAT_EQ(Bonus(), 1.0f);
+    EXPECT_EQ(Bonus(), 1.0f);
+    // However often items go on and off, no rounding error builds up.
+    for (int round = 0; round < 50; ++round) {
+        for (const char* name : {"shirt", "a1", "a2", "free", "a4"})
+            Get(name).SelectAccessories();
+        EXPECT_EQ(Bonus(), 1.25f);
+        for (const char* name : {"a4", "shirt", "a2", "free", "a1"})
+            Get(name).DeselectAccesory();
+        EXPECT_EQ(Bonus(), 1.0f);
+    }
     EXPECT_FALSE(Get("shirt").IsSelected());
 }
 

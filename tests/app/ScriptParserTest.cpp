@@ -54,6 +54,9 @@ TEST(ScriptParser, ReadsValuesOfEveryKind) {
     EXPECT_FALSE(Only<Script::Focus>("focus lost").gained);
     EXPECT_TRUE(Only<Script::Pause>("pause on").paused);
     EXPECT_EQ(Only<Script::TypeText>(R"(type "say \"hi\"\n")").text, "say \"hi\"\n");
+    EXPECT_EQ(Only<Script::PressKey>("key escape").key, Engine::KeyCode::Escape);
+    EXPECT_FLOAT_EQ(Only<Script::Wheel>("wheel 10 20 -2.5").notches, -2.5f);
+    EXPECT_EQ(std::get<std::string>(Only<Script::Wheel>("wheel Canvas/List 3").target.where), "Canvas/List");
     EXPECT_EQ(Only<Script::Screenshot>("screenshot out/shot.png").file, "out/shot.png");
     EXPECT_EQ(Only<Script::DumpConVar>("dump convar player_cash").key, "player_cash");
     EXPECT_EQ(Only<Script::DumpObject>("dump object Canvas").path, "Canvas");
@@ -111,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"expect colour Canvas red", "usage: expect"}, BadLine{"quit now", "usage: quit"},
                     BadLine{"ad skip", "finish or close"}, BadLine{"ad", "usage: ad"},
                     BadLine{"type \"unclosed", "unclosed quote"}, BadLine{"type \"a\"b", "closing quote"},
-                    BadLine{"type \"\\t\"", "unknown escape"}));
+                    BadLine{"type \"\\t\"", "unknown escape"}, BadLine{"key", "usage: key"},
+                    BadLine{"key space", "usage: key"}, BadLine{"wheel Canvas", "usage: wheel"},
+                    BadLine{"wheel Canvas 0", "notches"}, BadLine{"wheel 1 2 up", "must be a number"}));
 
 TEST(ScriptParser, FileThatCannotBeReadIsAScriptError) {
     EXPECT_THROW((void)ScriptParser::ParseFile("/nonexistent/script.txt"), ScriptError);

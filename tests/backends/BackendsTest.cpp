@@ -151,5 +151,44 @@ TEST_F(BackendsTest, ClosingTheWindowReachesTheGameAsPauseThenQuit) {
     EXPECT_LE(second, 1.0 + Sdl::SdlBackend::MaxFrameSeconds);
 }
 
+TEST_F(BackendsTest, F11CoversTheDisplayWithoutAFrameAndASecondF11RestoresTheWindow) {
+    auto backend = OpenWindow();
+    if (!backend) {
+        GTEST_SKIP() << "no video driver can start";
+    }
+    SDL_Window& window = backend->window().window();
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(&window, &x, &y);
+    SDL_GetWindowSize(&window, &width, &height);
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(&window), &display), 0) << SDL_GetError();
+
+    auto pressF11 = [&] {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&key);
+        Engine::BackendEvents events;
+        backend->inputSource().Poll(events);
+    };
+    pressF11();
+    EXPECT_TRUE(backend->window().fullscreen());
+    int coveredWidth = 0, coveredHeight = 0, coveredX = -1, coveredY = -1;
+    SDL_GetWindowSize(&window, &coveredWidth, &coveredHeight);
+    SDL_GetWindowPosition(&window, &coveredX, &coveredY);
+    EXPECT_EQ(coveredWidth, display.w);
+    EXPECT_EQ(coveredHeight, display.h);
+    EXPECT_EQ(coveredX, display.x);
+    EXPECT_EQ(coveredY, display.y);
+
+    pressF11();
+    EXPECT_FALSE(backend->window().fullscreen());
+    int backWidth = 0, backHeight = 0;
+    SDL_GetWindowSize(&window, &backWidth, &backHeight);
+    EXPECT_EQ(backWidth, width);
+    EXPECT_EQ(backHeight, height);
+    // The frame itself is the window system's business (offscreen has none); it is seen under a bare X server.
+}
+
 } // namespace
 } // namespace Quorlan::Tapstride::Backends

@@ -39,6 +39,8 @@ TEST_P(Letterbox, CanvasIsFittedCentredAndFlipped) {
                          {{rect.xMin(), rect.yMax()}, {}, color}};
         quad.indices = {0, 1, 2, 0, 2, 3};
     };
+    // A blue band reaching far past the canvas on every side: what lies outside is never drawn.
+    addRect({-2000, -2000, 4640, 4960}, {0, 0, 255, 255});
     addRect({0, 0, 640, 960}, {255, 255, 255, 255});
     addRect({0, 0, 64, 96}, {255, 0, 0, 255});
     renderer.Draw(list, Engine::CanvasScaling::Fit({c.width, c.height}));

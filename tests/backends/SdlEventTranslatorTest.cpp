@@ -179,5 +179,32 @@ TEST_F(SdlEventTranslatorTest, KeysTextAndFullScreen) {
     EXPECT_EQ(into.text, "h\xC3\xA9h\xC3\xA9");
 }
 
+TEST_F(SdlEventTranslatorTest, WheelNotchesAddUpPerFrameWithNaturalScrollingUndone) {
+    struct Case {
+        int x, y;
+        SDL_MouseWheelDirection direction;
+        Uint32 which;
+    };
+    const Case cases[] = {{0, 1, SDL_MOUSEWHEEL_NORMAL, 0},
+                          {0, 2, SDL_MOUSEWHEEL_NORMAL, 0},
+                          {1, 1, SDL_MOUSEWHEEL_FLIPPED, 0},                 // the turn of the wheel itself: -1, -1
+                          {0, 5, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID}}; // a touch pad's mirror: dropped
+    Engine::BackendEvents into;
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.x = c.x;
+        event.wheel.y = c.y;
+        event.wheel.direction = static_cast<Uint32>(c.direction);
+        event.wheel.which = c.which;
+        EXPECT_EQ(translator.Translate(event, window, into), WindowRequest::None);
+    }
+    EXPECT_FLOAT_EQ(into.scroll.x, -1);
+    EXPECT_FLOAT_EQ(into.scroll.y, 2);
+    EXPECT_FALSE(into.empty());
+    into.Clear();
+    EXPECT_TRUE(into.empty());
+}
+
 } // namespace
 } // namespace Quorlan::Tapstride::Backends::Sdl

@@ -90,6 +90,15 @@ TEST(Format, RoundHalfEven) {
     EXPECT_TRUE(std::isnan(Format::RoundHalfEven(std::nan(""), 2)));
 }
 
+TEST(Format, DecimalNumberRoundsTheDigitsOfTheDecimalItStandsFor) {
+    Culture::Scope culture("de-DE");
+    EXPECT_EQ(Format::DecimalNumber(1.15, 3, 1), "1,2");
+    EXPECT_EQ(Format::DecimalNumber(2.5, 3, 0), "2");
+    EXPECT_EQ(Format::DecimalNumber(999.95, 3, 1), "1.000,0");
+    EXPECT_EQ(Format::DecimalNumber(-0.05, 3, 1), "0,0"); // rounds to zero: no sign
+    EXPECT_EQ(Format::DecimalNumber(1.15, 3, 4), "1,1500");
+}
+
 TEST(Format, CompositeTexts) {
     const Culture& us = Named("en-US");
     const Culture& de = Named("de-DE");

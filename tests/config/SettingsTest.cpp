@@ -15,10 +15,12 @@
 
 #include "ErrorText.h"
 #include "PlatformFakes.h"
+#include "config/ConVarBool.h"
+#include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
-#include "persistence/SqlConVarTable.h"
 #include "persistence/SQLConnection.h"
+#include "persistence/SqlConVarTable.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -60,6 +62,7 @@ struct Unlike {
     Value operator()(bool flag) const { return !flag; }
     Value operator()(std::int32_t number) const { return number + 7; }
     Value operator()(float number) const { return number + 0.5f; }
+    Value operator()(double number) const { return number + 0.25; }
     Value operator()(const std::string& text) const { return text + " it's \"changed\""; }
 };
 
@@ -169,13 +172,13 @@ TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
 }
 
 TEST_F(SettingsTest, ReloadingDefaultsLeavesOldReferencesValidButStale) {
-    auto& cash = settings.getConVar<ConVarFloat>("player_cash");
-    cash.setValue(10.0f);
+    auto& cash = settings.getConVar<ConVarDouble>("player_cash");
+    cash.setValue(10.0);
     settings.LoadDefaults();
     EXPECT_EQ(settings.Count(), 45u);
     EXPECT_EQ(settings.getFloat("player_cash"), 0.0f);
     EXPECT_NE(&settings.getConVar("player_cash"), &cash);
-    EXPECT_EQ(cash.getFloat(), 10.0f); // still readable, no longer registered
+    EXPECT_EQ(cash.getDouble(), 10.0); // still readable, no longer registered
     EXPECT_THROW((void)settings.getConVar<ConVarInteger>("player_cash"), std::invalid_argument);
 }
 
@@ -253,6 +256,33 @@ TEST_F(SettingsTest, SavedNumbersReadBackExactlyAfterTheCultureChanged) {
             }
         }
     }
+}
+
+TEST_F(SettingsTest, BalancesKeepTheirDoublePrecisionAndOldFloatTextsLoadAsWritten) {
+    // A save written while balances were floats: the same texts, read as the amounts they name.
+    database->WriteConVars(SQL::SQLConnection::SettingRows{
+        {"player_cash", "1.2345679E+08"}, {"total_cash", "16777216"}, {"total_spend", "0,5"}});
+    settings.LoadSave();
+    EXPECT_EQ(settings.getDouble("player_cash"), 123456790.0);
+    EXPECT_EQ(settings.getDouble("total_cash"), 16777216.0);
+    EXPECT_EQ(settings.getDouble("total_spend"), 0.5);
+
+    const double amounts[] = {16777217.0, 1e9 + 0.25, 0.1, 1.5e300, 2.5};
+    for (const char* writer : {"de-DE", "en-US"}) {
+        Culture::Scope culture(writer);
+        for (double amount : amounts) {
+            settings.setValue("player_cash", amount);
+            settings.DumpConVars();
+            settings.LoadDefaults();
+            settings.LoadSave();
+            EXPECT_EQ(settings.getDouble("player_cash"), amount) << writer;
+        }
+    }
+    // Whole amounts and short decimals are stored as a float's were.
+    settings.setValue("player_cash", 2.5);
+    EXPECT_EQ(StoredText(settings.getConVar("player_cash").getValue()), "2.5");
+    settings.setValue("player_cash", 123456790.0);
+    EXPECT_EQ(StoredText(settings.getConVar("player_cash").getValue()), "1.2345679E+08");
 }
 
 TEST_F(SettingsTest, SevenDigitSavesFromEitherKindOfCultureStillRead) {

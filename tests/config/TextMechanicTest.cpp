@@ -51,6 +51,41 @@ TEST(TextMechanic, FormatTextInADecimalPointAndADecimalCommaCulture) {
     }
 }
 
+TEST(TextMechanic, DisplayDecimalsRoundTheDecimalMantissaHalvesToEven) {
+    Culture::Scope culture("en-US");
+    const AmountCase cases[] = {
+        {1150, 1, "1.2K", ""},  // 1.15 lies just below in binary; the mantissa's digits are what count
+        {1250, 1, "1.2K", ""},  // a tie goes to the even digit
+        {1350, 1, "1.4K", ""},
+        {1050, 1, "1K", ""},    // 1.0 loses its tail
+        {9950, 1, "10K", ""},   // a carry through every digit
+        {1151, 1, "1.2K", ""},  // above the half
+        {1149, 1, "1.1K", ""},
+        {12345, 2, "12.34K", ""},
+        {-1150, 1, "-1,150 ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextMechanic::FormatText(c.value, c.zero), c.point) << c.value << " with " << c.zero;
+
+    // Every one-decimal tie from 1.05K to 999.95K: the kept digit is always even.
+    for (int whole = 1; whole < 1000; ++whole)
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            const float value = static_cast<float>(whole * 1000 + tenth * 100 + 50);
+            int rounded = whole * 10 + tenth + (tenth % 2 == 1 ? 1 : 0);
+            std::string expected = std::to_string(rounded / 10);
+            if (rounded % 10 != 0) expected += "." + std::to_string(rounded % 10);
+            if (rounded / 10 >= 1000) expected = "1,000";
+            ASSERT_EQ(TextMechanic::FormatText(value, 1), expected + "K") << value;
+        }
+}
+
+TEST(TextMechanic, AnAmountPastTheFloatRangeReadsAsMoreThanTheLargestFloat) {
+    Culture::Scope culture("en-US");
+    EXPECT_EQ(TextMechanic::FormatText(std::numeric_limits<float>::infinity(), 1), ">340.3u");
+    EXPECT_EQ(TextMechanic::FormatText(std::numeric_limits<float>::infinity(), 3), ">340.282u");
+    EXPECT_EQ(TextMechanic::FormatText(std::numeric_limits<float>::max(), 1), "340.3u");
+}
+
 TEST(TextMechanic, NoBreakSpaceGroupsInFrench) {
     Culture::Scope culture("fr-FR");
     EXPECT_EQ(TextMechanic::FormatText(1234567, 0), "1\u00A0234\u00A0567");

@@ -12,13 +12,15 @@
 
 namespace Quorlan::Tapstride::Testing {
 
-GameSession::GameSession() {
+GameSession::GameSession(App::GameRunOptions::PlatformServices services,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder) {
+    if (prepareFolder) prepareFolder(data.path());
     ForgetGameState();
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
-    options.services = App::GameRunOptions::PlatformServices::Fake;
+    options.services = services;
     options.dataDirectory = data.path();
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,7 +24,9 @@ namespace Quorlan::Tapstride::Testing {
 /// of a session's managers or registry leaks into the next.
 class GameSession {
 public:
-    GameSession();
+    /// On the fake platform services, or on the desktop's (files in the session's folder, the script's clock).
+    explicit GameSession(App::GameRunOptions::PlatformServices services = App::GameRunOptions::PlatformServices::Fake,
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

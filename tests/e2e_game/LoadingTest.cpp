@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSession.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -62,21 +63,36 @@ TEST(LoadingAndStart, TheLoadingPictureStaysThreeSecondsFromTheStartOfAQuickLoad
     EXPECT_TRUE(GameSession::MainInterfaceShown());
 }
 
-TEST(LoadingAndStart, ALoadThatTookLongerThanTheMinimumShowsTheInterfaceRightAfterTheEndRequest) {
+TEST(LoadingAndStart, AFrameThatStalledPastTheMinimumShowsTheInterfaceRightAfterIt) {
     GameSession game;
     game.Frames(LoadStartFrame + 1);
-    // The clock runs on past the minimum while the scene is still being built.
-    game.Run("clock advance 5");
+    // One frame stalls for five seconds while the scene is still being built. The loop plays a stall as
+    // the short frames it stood for, so the build, the main scene's request and the 3-second minimum all
+    // pass inside it: nothing may be added after it.
+    auto& backend = dynamic_cast<Backends::Headless::HeadlessBackend&>(game.run().backend());
+    backend.frameSeconds(5);
+    game.Frames(1);
+    backend.frameSeconds(Backends::Headless::HeadlessBackend::DefaultFrameSeconds);
     StartRecord start = WatchStart(game, 10 * FramesPerSecond);
 
     ASSERT_GT(start.endRequestedAt, 0);
     ASSERT_GT(start.interfaceShownAt, 0);
     EXPECT_LE(start.interfaceShownAt - start.endRequestedAt, 1);
-    // The main scene asks 1.1 seconds after it woke; nothing is added to that.
-    const int asked = start.mainSceneLoadedAt + FramesPerSecond * 11 / 10;
-    EXPECT_GE(start.interfaceShownAt, asked - 1);
-    EXPECT_LE(start.interfaceShownAt, asked + 2);
+    EXPECT_LE(start.interfaceShownAt, 2);
     EXPECT_TRUE(start.loadingUpUntilShown);
+}
+
+TEST(LoadingAndStart, AClockSetBackOrForwardDuringTheLoadDoesNotMoveTheMinimum) {
+    for (const char* jump : {"clock advance -600", "clock advance 600"}) {
+        GameSession game;
+        game.Frames(LoadStartFrame + 1);
+        game.Run(jump);
+        StartRecord start = WatchStart(game, 10 * FramesPerSecond);
+        const int shownAt = LoadStartFrame + 1 + start.interfaceShownAt;
+        EXPECT_GE(shownAt, LoadStartFrame + 3 * FramesPerSecond) << jump;
+        EXPECT_LE(shownAt, LoadStartFrame + 3 * FramesPerSecond + 2) << jump;
+        EXPECT_TRUE(start.loadingUpUntilShown) << jump;
+    }
 }
 
 TEST(LoadingAndStart, TheStartUpHookHasCountedTheLaunchBeforeTheScenes) {

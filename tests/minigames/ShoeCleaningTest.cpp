@@ -116,6 +116,31 @@ TEST_F(ShoeCleaningTest, ScrubbingPaysAFifthOfASecondsIncomeAtLeastOnePerPayout)
     }
 }
 
+TEST_F(ShoeCleaningTest, AWindowOverTheScreenStopsTheScrubbingAndTakesTheBrush) {
+    settings.setValue("dollars_per_second", Config::Value{100.0f});
+    StartCombo();
+    Scrub({300, 300}, {{3, 0}});
+    ASSERT_NE(brushes->Brush(), nullptr);
+    const double before = account->Cash();
+    const float dirtBefore = dirt->Dirt();
+
+    gate.covered = true; // the shop opened: the finger now drags its list
+    Engine::Vector2 at{303, 300};
+    for (int i = 0; i < 10; ++i) {
+        at += {0, 20};
+        input.Move(at);
+        Frame();
+    }
+    EXPECT_EQ(brushes->Brush(), nullptr);
+    EXPECT_EQ(account->Cash(), before);
+    EXPECT_EQ(dirt->Dirt(), dirtBefore);
+
+    gate.covered = false; // closed again: scrubbing pays once more
+    input.Move(at + Engine::Vector2{5, 0});
+    Frame();
+    EXPECT_GT(account->Cash(), before);
+}
+
 TEST_F(ShoeCleaningTest, TravelUpToHalfAUnitIsCarriedOverToTheNextMove) {
     settings.setValue("dollars_per_second", Config::Value{100.0f});
     StartCombo();

@@ -49,6 +49,24 @@ TEST_F(CashTest, ALossIsCountedAsSpendingAndNeverDoubled) {
     EXPECT_EQ(changes, (std::vector<Change>{{VariableType::Cash, -60, 40}}));
 }
 
+TEST_F(CashTest, LargeBalancesStillTakeInADollarAndPayEveryCentOfAPrice) {
+    // $1e9 is far past where a float can tell a dollar apart; balances and totals keep counting.
+    settings.setValue("player_cash", Config::Value{1e9});
+    settings.setValue("total_cash", Config::Value{5e9});
+    PlayerAccount& account = MakeAccount();
+    for (int tap = 0; tap < 30; ++tap)
+        account.Cash(account.Cash() + 1);
+    EXPECT_EQ(account.Cash(), 1e9 + 30);
+    EXPECT_EQ(settings.getDouble("player_cash"), 1e9 + 30);
+    EXPECT_EQ(settings.getDouble("total_cash"), 5e9 + 30);
+
+    // A price below a float's rounding step at this balance is paid in full, not partly for free.
+    account.Cash(account.Cash() - 12.5);
+    EXPECT_EQ(account.Cash(), 1e9 + 17.5);
+    EXPECT_EQ(settings.getDouble("total_spend"), 12.5);
+    EXPECT_EQ(Config::Settings::Instance().getConVar("player_cash").StoredText(), "1.0000000175E+09");
+}
+
 TEST_F(CashTest, AnUnchangedBalanceStillNotifiesWithoutTouchingTheTotals) {
     settings.setValue("player_cash", Config::Value{5.0f});
     PlayerAccount& account = MakeAccount();

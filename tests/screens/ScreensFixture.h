@@ -21,7 +21,7 @@ protected:
         Helpers::UI::ErrorCanvas::Create(scene);
     }
 
-    void GiveCash(float cash) { account->Cash(cash); }
+    void GiveCash(double cash) { account->Cash(cash); }
 
     /// Taps the middle of an object as the player would.
     void TapOn(const Engine::GameObject& object) { Tap(object.rectTransform().worldRect().center()); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/ConVarBool.h"
+#include "config/Settings.h"
 #include "config/TextMechanic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"MaxWithCashForThree", 3, "MAX", 3, 3}, BatchCase{"MaxOfMany", 3, "MAX", 70, 70}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ShopScreenTest, APricePastTheFloatRangeShowsACappedTextAndNeverSells) {
+    OwnAlready(First, 1200);
+    Show(shop.Window);
+    ASSERT_TRUE(std::isinf(UpgradeManagement::Instance().GetCostForUpgrade(First)));
+    GiveCash(1e300);
+    Frame();
+    ChooseBatch(3); // MAX, which would otherwise never stop
+    Buy(First);
+    EXPECT_EQ(Owned(First), 1200);
+    EXPECT_EQ(account->Cash(), 1e300);
+    EXPECT_FALSE(Row(First).BuyButton->interactable());
+    EXPECT_EQ(Row(First).UpgradePrice->text(), "$>340.3u");
+}
+
 TEST_F(ShopScreenTest, SelectorCyclesBackToOne) {
     Show(shop.Window);
     const char* labels[] = {"10x", "50x", "MAX", "1x"};
@@ -188,28 +203,29 @@ TEST_F(ShopScreenTest, ExperienceForTheFirstUnitAndAThreshold) {
     EXPECT_NE(shop.Screen.Box(), nullptr);
 }
 
-TEST_F(ShopScreenTest, FlyingBoxLandsOnTheCounterAndIsCreditedThen) {
+TEST_F(ShopScreenTest, TheBoxIsCreditedAsItSetsOffAndThenFliesToTheCounter) {
     Show(shop.Window);
     OwnAlready(First, 24);
     GiveCash(PriceAt(24));
     Buy(First);
     Engine::GameObject* box = shop.Screen.Box();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(account->Boxes(), boxesBefore);
+    // Already in the account and in what a save writes, so no save during the flight can miss it.
+    EXPECT_EQ(account->Boxes(), boxesBefore + 1);
+    EXPECT_EQ(Config::Settings::Instance().getFloat("player_boxes"), boxesBefore + 1);
 
     const Engine::Vector2 start = box->rectTransform().anchoredPosition();
     Frames(5);
     const Engine::Vector2 later = box->rectTransform().anchoredPosition();
     const Engine::Vector2 target{466, 897};
     EXPECT_LT(Engine::Vector2::Distance(later, target), Engine::Vector2::Distance(start, target));
-    EXPECT_EQ(account->Boxes(), boxesBefore);
 
     Frames(120); // 800 units a second covers the screen in well under two seconds
     EXPECT_EQ(shop.Screen.Box(), nullptr);
     EXPECT_EQ(account->Boxes(), boxesBefore + 1);
 }
 
-TEST_F(ShopScreenTest, HidingTheShopCreditsTheBoxInFlight) {
+TEST_F(ShopScreenTest, HidingTheShopTakesTheBoxInFlightAwayAndCreditsNothingTwice) {
     Show(shop.Window);
     OwnAlready(First, 24);
     GiveCash(PriceAt(24));
@@ -226,13 +242,13 @@ TEST_F(ShopScreenTest, HidingTheShopCreditsTheBoxInFlight) {
     EXPECT_EQ(shop.Screen.Box(), nullptr);
 }
 
-TEST_F(ShopScreenTest, SecondThresholdDuringAFlightIsCreditedAtOnce) {
+TEST_F(ShopScreenTest, ASecondThresholdDuringAFlightIsCreditedToo) {
     Show(shop.Window);
     ChooseBatch(2); // 50
     GiveCash(PriceOfUnits(0, 50) + 1);
     Buy(First);
     ASSERT_EQ(Owned(First), 50);
-    EXPECT_EQ(account->Boxes(), boxesBefore + 1); // the 50th; the 25th flies
+    EXPECT_EQ(account->Boxes(), boxesBefore + 2); // the 25th flies, the 50th has no flight of its own
     EXPECT_NE(shop.Screen.Box(), nullptr);
     Frames(120);
     EXPECT_EQ(account->Boxes(), boxesBefore + 2);

@@ -75,6 +75,18 @@ TEST_F(SkinSaveTest, ASavedOwnedAndSelectedRowOwnsTheSkinAndItsPackAndShowsIt) {
     EXPECT_EQ(shoe->sprite(), Get("A_x").GetSprite());
 }
 
+TEST_F(SkinSaveTest, SavedRowsAreAppliedInTableOrderSoTheLastSelectedRowIsWorn) {
+    // Pack B's rows come first in the table: applied in table order, A's later row is the one worn,
+    // whatever the packs' names sort as.
+    Database().WriteSkins({Row("B", "y", true, true), Row("A", "x", true, true)});
+    MakeController();
+    EXPECT_EQ(controller->GetSelectedSkin(), &Get("A_x"));
+
+    const auto saved = Database().GetSkins();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved.begin()->first, "B");
+}
+
 TEST_F(SkinSaveTest, RowsOfSkinsAndPacksNoLongerInTheContentAreIgnoredAndKept) {
     Database().WriteSkinsPacks({"gone", "A"});
     Database().WriteSkins({Row("gone", "default", true, true), Row("A", "vanished", true, true)});

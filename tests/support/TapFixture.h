@@ -22,10 +22,12 @@ namespace Quorlan::Tapstride::Testing {
 /// demand, its fields set before it becomes active, as an editor would have them.
 class TapFixture : public GameFixture {
 protected:
-    /// Lets taps through while `open`.
+    /// Lets taps through while `open`; `covered` stands for a window over the main screen.
     struct Gate final : ITapGate {
         bool open = true;
+        bool covered = false;
         [[nodiscard]] bool CanClick() const override { return open; }
+        [[nodiscard]] bool Covered() const override { return covered; }
     };
 
     static constexpr Engine::Vector2 OnSneaker{320, 528};

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectRef.h"
 #include "support/TapFixture.h"
+#include "tapping/EffectPlacement.h"
 #include "tapping/MikroShoesPool.h"
 #include "tapping/OneMilionDolar.h"
 #include "tapping/ShoarmaEffect.h"
@@ -59,6 +60,33 @@ TEST_F(TextPoolTest, TextsLandOnWholePositionsInsideTheirBandWithAPlusAndTheShor
         EXPECT_EQ(at.x, static_cast<float>(static_cast<int>(at.x)));
         EXPECT_EQ(at.y, static_cast<float>(static_cast<int>(at.y)));
         EXPECT_EQ(text->rectTransform().anchorMin(), Engine::Vector2(0, 0)) << "anchored at the bottom-left";
+    }
+}
+
+TEST_F(TextPoolTest, ATextThatWouldShowOnlyInPartMovesUntilAllOfItIsOnTheCanvas) {
+    MakeSneaker();
+    Frame();
+    kebab->Texts()->SendText(1);
+    Engine::GameObject& object = *TextsInFlight().at(0);
+    Engine::Text& text = *object.GetComponentInChildren<Engine::Text>(true);
+    struct Case {
+        float x;
+        const char* label;
+        bool moves;
+    };
+    const Case cases[] = {{-50, "+1", true},       {-50, "+123.5K", true}, {-5, "+1", true},
+                          {300, "+123.5K", false}, {419, "+1", false},     {630, "+123.5K", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " at " + std::to_string(c.x));
+        object.rectTransform().anchoredPosition({c.x, 300});
+        text.text(c.label);
+        EffectPlacement::KeepOnCanvas(object, text, 640);
+        const Engine::Rect box = object.rectTransform().worldRect();
+        const float middle = box.x + box.width / 2;
+        EXPECT_GE(middle - text.preferredWidth() / 2, 0);
+        EXPECT_LE(middle + text.preferredWidth() / 2, 640);
+        EXPECT_EQ(object.rectTransform().anchoredPosition().x != c.x, c.moves);
+        EXPECT_EQ(object.rectTransform().anchoredPosition().y, 300);
     }
 }
 

@@ -221,12 +221,16 @@ SDL_Texture* DrawListRenderer::TextureFor(const Engine::TextureKey& key) {
 }
 
 bool DrawListRenderer::ApplyClip(const std::optional<Engine::Rect>& clip, const Engine::CanvasScaling& viewport) {
-    if (!clip) {
-        SDL_RenderSetClipRect(target, drawOnly ? &*drawOnly : nullptr);
-        return true;
+    // Nothing is drawn outside the canvas: in a window of another shape the bars beside (or above and below)
+    // it stay black, whatever reaches past its edges.
+    constexpr Engine::Rect canvas{0, 0, Engine::CanvasScaling::ReferenceResolution.x,
+                                  Engine::CanvasScaling::ReferenceResolution.y};
+    if (clip && !clip->Overlaps(canvas)) {
+        return false;
     }
-    SDL_FPoint topLeft = ToWindow(viewport, {clip->xMin(), clip->yMax()});
-    SDL_FPoint bottomRight = ToWindow(viewport, {clip->xMax(), clip->yMin()});
+    const Engine::Rect area = clip ? clip->Intersection(canvas) : canvas;
+    SDL_FPoint topLeft = ToWindow(viewport, {area.xMin(), area.yMax()});
+    SDL_FPoint bottomRight = ToWindow(viewport, {area.xMax(), area.yMin()});
     // Whole pixels that the clip covers at least half of, so neighbouring clips neither gap nor overlap.
     int left = static_cast<int>(std::lround(topLeft.x));
     int top = static_cast<int>(std::lround(topLeft.y));

@@ -5,6 +5,7 @@
 
 #include "backends/sdl/SdlAudioDevice.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/ui/Image.h"
 
@@ -31,6 +32,8 @@ SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<
     const std::string_view name = driver != nullptr ? driver : "";
     waitsForEvents = name != "offscreen" && name != "dummy";
     Engine::Image::alphaSampler(&alphaSampler);
+    const std::filesystem::path& assets = assetsFolder.empty() ? Engine::Resources::AssetsFolder() : assetsFolder;
+    gameWindow.SetIcon(assets / "sprites" / "app_icon.png");
 }
 
 SdlBackend::~SdlBackend() {

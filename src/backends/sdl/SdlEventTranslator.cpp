@@ -59,6 +59,7 @@ WindowRequest SdlEventTranslator::Translate(const SDL_Event& event, Engine::Pixe
         break;
     case SDL_KEYUP: Key(event.key, into); break;
     case SDL_TEXTINPUT: into.text += event.text.text; break;
+    case SDL_MOUSEWHEEL: Wheel(event.wheel, into); break;
     case SDL_WINDOWEVENT: Window(event.window, into); break;
     case SDL_APP_WILLENTERBACKGROUND: Pause(true, into); break;
     case SDL_APP_DIDENTERFOREGROUND: Pause(false, into); break;
@@ -138,6 +139,13 @@ void SdlEventTranslator::Touch(const SDL_Event& event, Engine::PixelSize windowP
         Pointer(into, Engine::PointerEventType::Up, known->pointerId, position, 0);
         fingers.erase(known);
     }
+}
+
+void SdlEventTranslator::Wheel(const SDL_MouseWheelEvent& event, Engine::BackendEvents& into) const {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    // Natural scrolling reports the wheel flipped; the game wants the turn of the wheel itself.
+    const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    into.scroll += Engine::Vector2{flip * static_cast<float>(event.x), flip * static_cast<float>(event.y)};
 }
 
 void SdlEventTranslator::Key(const SDL_KeyboardEvent& event, Engine::BackendEvents& into) const {

@@ -43,6 +43,8 @@ private:
     void Touch(const SDL_Event& event, Engine::PixelSize windowPoints, const Engine::CanvasScaling& canvas,
                Engine::BackendEvents& into);
     void Key(const SDL_KeyboardEvent& event, Engine::BackendEvents& into) const;
+    /// Wheel notches, at the mouse's last position (where the event system looks for a scroll view).
+    void Wheel(const SDL_MouseWheelEvent& event, Engine::BackendEvents& into) const;
     void Window(const SDL_WindowEvent& event, Engine::BackendEvents& into);
     void Focus(bool gained, Engine::BackendEvents& into);
     void Pause(bool paused, Engine::BackendEvents& into);

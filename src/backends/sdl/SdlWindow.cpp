@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <SDL2/SDL_image.h>
+
 #include "backends/sdl/WindowSizing.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasScaling.h"
@@ -48,14 +50,41 @@ Engine::PixelSize SdlWindow::SizeInPoints() const {
     return {width, height};
 }
 
-bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(handle.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+void SdlWindow::ToggleFullscreen() {
+    SDL_Window* window = handle.get();
+    if (isFullscreen) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowResizable(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        isFullscreen = false;
+        return;
+    }
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+        Engine::Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    // A window manager that would keep a resizable window inside its work area gets no say.
+    SDL_SetWindowResizable(window, SDL_FALSE);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_RaiseWindow(window);
+    isFullscreen = true;
 }
 
-void SdlWindow::ToggleFullscreen() {
-    if (SDL_SetWindowFullscreen(handle.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Engine::Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+void SdlWindow::SetIcon(const std::filesystem::path& png) {
+    SDL_Surface* picture = IMG_Load(png.string().c_str());
+    if (picture == nullptr) {
+        Engine::Log::Warning("No window icon from " + png.string() + ": " + IMG_GetError());
+        return;
     }
+    SDL_SetWindowIcon(handle.get(), picture);
+    SDL_FreeSurface(picture);
 }
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

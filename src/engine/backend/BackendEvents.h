@@ -35,14 +35,20 @@ struct BackendEvents {
     /// UTF-8 text typed since the previous frame.
     std::string text;
     std::vector<AppEvent> app;
+    /// Mouse wheel notches since the previous frame, at the mouse's position: y positive away from the
+    /// player (scrolls up), x positive to the right.
+    Vector2 scroll;
 
     void Clear() {
         pointers.clear();
         keys.clear();
         text.clear();
         app.clear();
+        scroll = {};
     }
-    [[nodiscard]] bool empty() const { return pointers.empty() && keys.empty() && text.empty() && app.empty(); }
+    [[nodiscard]] bool empty() const {
+        return pointers.empty() && keys.empty() && text.empty() && app.empty() && scroll.x == 0 && scroll.y == 0;
+    }
 };
 
 } // namespace Quorlan::Tapstride::Engine

@@ -7,6 +7,7 @@ void ScriptedInputSource::Poll(BackendEvents& into) {
     into.keys.insert(into.keys.end(), pending.keys.begin(), pending.keys.end());
     into.text += pending.text;
     into.app.insert(into.app.end(), pending.app.begin(), pending.app.end());
+    into.scroll += pending.scroll;
     pending.Clear();
 }
 
@@ -32,6 +33,10 @@ void ScriptedInputSource::Key(KeyCode key, bool down) {
 
 void ScriptedInputSource::Type(std::string_view utf8) {
     pending.text += utf8;
+}
+
+void ScriptedInputSource::Scroll(Vector2 notches) {
+    pending.scroll += notches;
 }
 
 void ScriptedInputSource::App(AppEvent event) {

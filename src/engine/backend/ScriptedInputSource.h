@@ -18,6 +18,8 @@ public:
     void Cancel(Vector2 position, int pointerId = 0);
     void Key(KeyCode key, bool down);
     void Type(std::string_view utf8);
+    /// Turns the mouse wheel by `notches` (y positive scrolls up).
+    void Scroll(Vector2 notches);
     void App(AppEvent event);
 
     [[nodiscard]] bool HasPending() const { return !pending.empty(); }

@@ -38,6 +38,7 @@ struct InputState {
     std::array<bool, keyCount> keyUp{};
     std::array<bool, keyCount> keyTransitioned{};
     Vector2 mousePosition;
+    Vector2 scroll;
     std::string text;
 };
 
@@ -194,6 +195,7 @@ void Input::BeginFrame(const BackendEvents& events, float frameSeconds) {
         if (tracked.changedThisFrame) tracked.timeSinceChange = 0;
     }
     state.text.assign(events.text);
+    state.scroll = events.scroll;
 }
 
 int Input::touchCount() {
@@ -239,6 +241,10 @@ bool Input::GetKeyDown(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
     return KeyFlag(State().keyUp, key);
 }
+Vector2 Input::mouseScrollDelta() {
+    return State().scroll;
+}
+
 std::string_view Input::inputString() {
     return State().text;
 }

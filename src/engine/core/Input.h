@@ -35,6 +35,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     /// UTF-8 text typed this frame.
     static std::string_view inputString();
+    /// Mouse wheel notches turned this frame (y positive scrolls up).
+    static Vector2 mouseScrollDelta();
 
 private:
     friend class EngineLoop;

@@ -78,6 +78,19 @@ void EventSystem::Process() {
     ProcessTouches();
     ProcessMouseButton(InputButton::Right);
     ProcessMouseButton(InputButton::Middle);
+    ProcessScroll();
+}
+
+void EventSystem::ProcessScroll() {
+    const Vector2 notches = Input::mouseScrollDelta();
+    if (notches.x == 0 && notches.y == 0) return;
+    GameObject* hit = UIRaycaster::RaycastTop(Input::mousePosition());
+    if (!hit) return;
+    PointerEventData data;
+    data.position = Input::mousePosition();
+    data.scrollDelta = notches;
+    data.pointerCurrentRaycast = hit;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::ProcessTouches() {

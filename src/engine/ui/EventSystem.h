@@ -61,6 +61,8 @@ private:
     void Release(PointerState& state, bool allowClick);
     void HoverTo(PointerState& state, GameObject* target);
     void ProcessTouches();
+    /// The wheel goes to the nearest handler at or above what is under the mouse.
+    void ProcessScroll();
     void ProcessMouseButton(InputButton button);
 
     std::vector<PointerState> pointers;

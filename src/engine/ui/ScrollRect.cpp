@@ -107,6 +107,20 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!contentRect || dragging) return;
+    Vector2 notches = eventData.scrollDelta;
+    if (!verticalValue && horizontalValue && notches.x == 0) notches = {-notches.y, 0};
+    // Up on the wheel shows what lies above: the content moves down.
+    Vector2 step{horizontalValue ? -notches.x * sensitivity : 0, verticalValue ? notches.y * -sensitivity : 0};
+    if (step.x == 0 && step.y == 0) return;
+    Vector2 position = contentRect->anchoredPosition() + step;
+    if (movement != MovementType::Unrestricted) position += CalculateOffset(position - contentRect->anchoredPosition());
+    velocityValue = {};
+    SetContentAnchoredPosition(position);
+    eventData.Use();
+}
+
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     dragging = false;

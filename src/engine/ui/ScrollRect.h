@@ -17,9 +17,14 @@ class RectTransform;
 class ScrollRect final : public ComponentOf<ScrollRect, LayoutController>,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    /// Canvas units the content moves for one notch of the mouse wheel.
+    [[nodiscard]] float scrollSensitivity() const { return sensitivity; }
+    void scrollSensitivity(float value) { sensitivity = value; }
 
     [[nodiscard]] RectTransform* content() const { return contentRect; }
     void content(RectTransform* value) { contentRect = value; }
@@ -60,6 +65,9 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    /// The wheel moves the content (up shows what is above), never past its edges; a view that only
+    /// scrolls sideways takes the wheel's up and down as left and right.
+    void OnScroll(PointerEventData& eventData) override;
 
     [[nodiscard]] Stage layoutStage() const override { return Stage::Settle; }
     /// Once per frame after the groups: glides, springs back or clamps the content.
@@ -86,6 +94,7 @@ private:
     float deceleration = 0.135f;
 
     Vector2 velocityValue;
+    float sensitivity = 60;
     bool dragging = false;
     Vector2 pointerStart;
     Vector2 contentStart;

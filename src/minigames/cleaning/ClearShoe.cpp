@@ -11,6 +11,7 @@
 #include "minigames/cleaning/DirtCreator.h"
 #include "player/PlayerAccount.h"
 #include "tapping/EffectPlacement.h"
+#include "tapping/ITapGate.h"
 #include "ui/helpers/GUIHelper.h"
 
 namespace Engine = Quorlan::Tapstride::Engine;
@@ -38,7 +39,9 @@ void ClearShoe::Awake() {
 }
 
 void ClearShoe::Update() {
-    if (Engine::Input::touchCount() == 0) {
+    // A finger on an open window (dragging the shop's list) is not scrubbing the sneaker underneath.
+    const ITapGate* navigation = ITapGate::Instance();
+    if (Engine::Input::touchCount() == 0 || (navigation != nullptr && navigation->Covered())) {
         DestroyBrush();
         return;
     }

@@ -35,9 +35,22 @@ DesktopRemoteSettings::DesktopRemoteSettings(const std::filesystem::path& direct
     Load();
 }
 
+DesktopRemoteSettings::FileStamp DesktopRemoteSettings::Stamp() const {
+    FileStamp stamp;
+    std::error_code error;
+    stamp.present = std::filesystem::is_regular_file(path, error);
+    if (!stamp.present) return stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error) stamp.size = 0;
+    stamp.written = std::filesystem::last_write_time(path, error);
+    if (error) stamp.written = {};
+    return stamp;
+}
+
 void DesktopRemoteSettings::Load() {
     entries.clear();
     warnedKeys.clear();
+    loaded = Stamp();
 
     std::string bytes;
     bool missing = false;
@@ -76,6 +89,10 @@ void DesktopRemoteSettings::Load() {
 void DesktopRemoteSettings::Refresh() {
     Load();
     Updated.InvokeCatching();
+}
+
+void DesktopRemoteSettings::RefreshIfChanged() {
+    if (Stamp() != loaded) Refresh();
 }
 
 const DesktopRemoteSettings::Entry* DesktopRemoteSettings::Find(std::string_view key) const {

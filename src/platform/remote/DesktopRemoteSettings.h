@@ -14,7 +14,8 @@ namespace Quorlan::Tapstride::Platform {
 
 /// Remote settings from a JSON object in "remote_settings.json" in a folder (the data
 /// directory): {"skin_cost_multiplier": 0.8, "skips_to_ad": 4}. The file is read when the
-/// object is made and again at every Refresh().
+/// object is made and again at every Refresh(); RefreshIfChanged() reads it again when its
+/// time, size or presence differ from the last reading.
 ///
 /// Whatever the file holds, the game keeps running on its defaults: a missing file means
 /// no values; a file that is not a JSON object (or larger than 1 MiB) gives no values and
@@ -35,6 +36,7 @@ public:
 
     /// Reads the file again, then raises Updated.
     void Refresh() override;
+    void RefreshIfChanged() override;
 
     [[nodiscard]] const std::filesystem::path& FilePath() const { return path; }
 
@@ -43,12 +45,22 @@ private:
     /// objects and null, which no read accepts.
     using Entry = std::variant<std::monostate, bool, std::int64_t, double>;
 
+    /// What tells one version of the file from another without reading it.
+    struct FileStamp {
+        bool present = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+        bool operator==(const FileStamp&) const = default;
+    };
+    [[nodiscard]] FileStamp Stamp() const;
+
     void Load();
     [[nodiscard]] const Entry* Find(std::string_view key) const;
     void WarnWrongType(std::string_view key, std::string_view expected) const;
 
     std::filesystem::path path;
     std::map<std::string, Entry, std::less<>> entries;
+    FileStamp loaded;
     // Keys already warned about since the file was last read; reads happen often.
     mutable std::set<std::string, std::less<>> warnedKeys;
 };

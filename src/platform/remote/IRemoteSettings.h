@@ -25,6 +25,10 @@ public:
 
     /// Fetches the values again from their source and raises `Updated`.
     virtual void Refresh() = 0;
+    /// Refresh(), but only when the source may have changed since the last fetch. Cheap enough to call
+    /// every few seconds and whenever the game comes back to the front; a service whose source pushes its
+    /// batches has nothing to look at.
+    virtual void RefreshIfChanged() {}
 };
 
 } // namespace Quorlan::Tapstride::Platform

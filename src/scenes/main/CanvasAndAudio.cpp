@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
+#include "tokens/screen/ResearchAnnouncer.h"
 #include "ui/audio/AudioSourceController.h"
+#include "ui/audio/GameSounds.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -37,10 +39,25 @@ Engine::AudioSource& SwitchedSource(Engine::GameObject& parent, std::string name
 
 } // namespace
 
-Engine::AudioSource& BuildAudio(Engine::Scene& scene, const Tuning& tuning) {
+Sounds BuildAudio(Engine::Scene& scene, const Tuning& tuning) {
     Engine::GameObject& audio = scene.CreateRoot("Audio");
     SwitchedSource(audio, "Music", "sounds/music.wav", tuning.audio.MusicVolume, true, "music_enabled");
-    return SwitchedSource(audio, "Click", "sounds/click.wav", tuning.audio.ClickVolume, false, "sound_enabled");
+    const float volume = tuning.audio.ClickVolume;
+    Engine::AudioSource& click = SwitchedSource(audio, "Click", "sounds/click.wav", volume, false, "sound_enabled");
+    // Taps come many a second: their chime is kept quieter than a purchase's.
+    Engine::AudioSource& tap = SwitchedSource(audio, "Tap", "sounds/coin.wav", volume * 0.4f, false, "sound_enabled");
+    Engine::AudioSource& coin = SwitchedSource(audio, "Coin", "sounds/coin.wav", volume, false, "sound_enabled");
+    Engine::AudioSource& fanfare =
+        SwitchedSource(audio, "Fanfare", "sounds/fanfare.wav", volume, false, "sound_enabled");
+    auto& sounds = audio.AddComponent<Helpers::Audio::GameSounds>();
+    sounds.Tap = &tap;
+    sounds.Purchase = &coin;
+    sounds.LevelUp = &fanfare;
+    return {&click, &fanfare};
+}
+
+void BuildAnnouncements(Engine::GameObject& canvas, Engine::AudioSource* fanfare) {
+    canvas.AddChild("Announcements").AddComponent<Tokens::ResearchAnnouncer>().Fanfare = fanfare;
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene

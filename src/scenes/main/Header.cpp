@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/LevelUpDisplay.h"
 #include "player/PlayerAccount.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
@@ -22,6 +23,10 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
 
     Engine::Image& levelFill =
         Kit::ProgressBar(band, "LevelBar", {78, 14}, {124, 18}, Kit::Sprites::TrackOnDark, Kit::Sprites::FillLevel);
+    // Shown for a moment after a level-up: what the bar holds and what the next level needs.
+    Engine::Text& barNumbers =
+        Kit::Label(Kit::Fill(*band.Find("LevelBar"), "Numbers"), "", Kit::Type::Caption - 2, Kit::Palette::TextOnDark,
+                   Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 
     Engine::Text& cash = Kit::Counter(band, "Cash", {275, 68}, 250, "sprites/icons/cash", Kit::Palette::TextOnDark);
     cash.fontSize(Kit::Type::Header);
@@ -47,6 +52,9 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     account.BoxText = &boxes;
     account.CashPerSecond = &income;
     account.Cash2X = &doubling;
+    auto& levelUp = header.AddComponent<Player::LevelUpDisplay>();
+    levelUp.Badge = &badge;
+    levelUp.Numbers = &barNumbers;
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene

@@ -23,8 +23,16 @@ inline constexpr std::string_view BrushTemplate = "Main/Brush";
 
 /// The object tagged "CanvasMain" with the interface canvas and the background.
 Engine::GameObject& BuildCanvas(Engine::Scene& scene);
-/// The looping music and the click source, each following its sound switch; returns the click source.
-Engine::AudioSource& BuildAudio(Engine::Scene& scene, const Tuning& tuning);
+/// The sources of the scene, each following its sound switch.
+struct Sounds {
+    Engine::AudioSource* click = nullptr;
+    Engine::AudioSource* fanfare = nullptr;
+};
+/// The looping music, the interface click, and the sounds of play (a tap, a purchase, a level-up, a
+/// completed research).
+Sounds BuildAudio(Engine::Scene& scene, const Tuning& tuning);
+/// What tells the player of a research completed: on the interface canvas, so it waits until that shows.
+void BuildAnnouncements(Engine::GameObject& canvas, Engine::AudioSource* fanfare);
 /// The tap burst, the floating tap text and the cleaning brush, registered as templates.
 void RegisterTemplates(const Tuning& tuning);
 /// The big sneaker: its picture with the skin on show and the tap animation, the dirt overlay.

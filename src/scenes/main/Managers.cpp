@@ -1,3 +1,4 @@
+#include "config/RemoteSettingsWatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +13,7 @@ void BuildManagers(Engine::Scene& scene) {
     Engine::GameObject& managers = scene.CreateRoot("Managers");
     managers.AddComponent<Helpers::UI::UIManager>();
     managers.AddComponent<Save::SaveGuard>();
+    managers.AddComponent<Config::RemoteSettingsWatch>();
     // The avatar, privacy and rate-app windows are not part of the game yet: left unassigned, they are skipped.
     managers.AddComponent<LoadedSceneScript>();
     scene.CreateRoot("EventSystem").AddComponent<Engine::EventSystem>();

@@ -9,6 +9,7 @@
 #include "scenes/main/MainSceneParts.h"
 #include "skins/PlayerController.h"
 #include "tapping/ComboBar.h"
+#include "tapping/EffectPlacement.h"
 #include "tapping/MainKebab.h"
 #include "ui/kit/Kit.h"
 
@@ -33,6 +34,9 @@ void BuildSneaker(Engine::GameObject& canvas, const Tuning& tuning) {
     kebab.GoldBarSprite = Engine::Resources::LoadSprite("sprites/icons/gold_bar_128");
     kebab.TapEffectTemplate = &Engine::Resources::Template(TapEffectTemplate);
     kebab.TapTextTemplate = &Engine::Resources::Template(TapTextTemplate);
+
+    // Tap texts and bursts fly over the sneaker but beneath the combo bar, the header and every window.
+    Kit::Fill(canvas, "Effects").tag(EffectPlacement::LayerTag);
 }
 
 namespace {

@@ -3,12 +3,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "shop/screen/ShopWindowBuilder.h"
 #include "tokens/screen/TokensWindowBuilder.h"
 #include "ui/audio/ClickSound.h"
 #include "ui/kit/Kit.h"
+#include "ui/navigation/GoBackOnTap.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/Toolbar.h"
 #include "ui/navigation/UIManager.h"
@@ -17,9 +19,14 @@ namespace Quorlan::Tapstride::Scenes::MainScene {
 
 namespace {
 
-/// A window of the stack: modal, so the toolbar goes while it is up, and its close button closes it.
+/// A window of the stack: modal, so the toolbar goes while it is up, its close button closes it, and a tap on
+/// the dimmed area beside it goes back.
 void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::AudioSource* click) {
     window.AddComponent<Helpers::UI::HideToolbar>();
+    if (Engine::GameObject* scrim = window.Find("Scrim")) {
+        if (auto* shade = scrim->GetComponent<Engine::Image>()) shade->raycastTarget(true);
+        scrim->AddComponent<Helpers::UI::GoBackOnTap>();
+    }
     close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
     close.onClick.AddListener([] {
         if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->CloseWindow();

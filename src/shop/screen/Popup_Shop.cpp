@@ -1,6 +1,7 @@
 #include "shop/screen/Popup_Shop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "config/TextMechanic.h"
@@ -36,6 +37,10 @@ std::string CountText(std::int32_t count) {
     return count == 0 ? std::string() : std::to_string(count);
 }
 
+bool Affordable(float price, double cash) {
+    return std::isfinite(price) && price >= 0 && price <= cash;
+}
+
 std::string PriceText(float price) {
     return "$" + Config::TextMechanic::FormatText(price, 1);
 }
@@ -62,7 +67,7 @@ void Popup_Shop::Awake() {
     if (Multiplier) Multiplier->onClick.AddListener([this] { MultiplierChoose(); });
 
     accountChanged = Account().OnAccountChanged.Subscribe(
-        [this](Player::VariableType type, float change, float total) { OnAccountChanged(type, change, total); });
+        [this](Player::VariableType type, double change, double total) { OnAccountChanged(type, change, total); });
 
     for (const ShopObject& upgrade : UpgradeManagement::Instance().GetElements())
         BuildRow(upgrade);
@@ -138,8 +143,9 @@ bool Popup_Shop::BuyUpgradeInside(std::string_view codeName) {
     UpgradeManagement& upgrades = UpgradeManagement::Instance();
     Player::PlayerAccount& account = Account();
     const float price = upgrades.GetCostForUpgrade(codeName);
-    // A price that is no number, or one the cash does not cover, buys nothing: the balance never goes below 0.
-    if (!(price <= account.Cash()) || price < 0) return false;
+    // A price that is no number, past the float range, or one the cash does not cover, buys nothing: the
+    // balance never goes below 0 and never pays an infinite price.
+    if (!Affordable(price, account.Cash())) return false;
     const bool firstUnit = upgrades.GetUpgradesCount(codeName) == 0;
     account.Cash(account.Cash() - price);
     if (firstUnit) account.AddExperiencePoints(FirstUnitExperience);
@@ -154,12 +160,12 @@ bool Popup_Shop::BuyUpgradeInside(std::string_view codeName) {
 }
 
 void Popup_Shop::PayThresholdBox(std::string_view codeName) {
+    // Credited before the flight: the flight is only a picture, and a window closed (or a game ended) while
+    // the box is in the air saves before any screen hears of it.
+    CreditBox();
     Engine::GameObject* layer = BoxLayer();
-    // One box flies at a time; a screen that cannot show the flight pays at once.
-    if (box || !Effect || !layer || !isActiveAndEnabled()) {
-        CreditBox();
-        return;
-    }
+    // One box flies at a time; a screen that cannot show the flight has nothing more to do.
+    if (box || !Effect || !layer || !isActiveAndEnabled()) return;
     const auto row = elements.find(codeName);
     const Engine::Vector2 start = row != elements.end() ? row->second.Box->rectTransform().position() : BoxDestination;
     Engine::GameObject& flying = Engine::Instantiate(*Effect, layer);
@@ -188,7 +194,6 @@ Engine::Routine Popup_Shop::BoxAnim(Popup_Shop* shop) {
     }
     Engine::Destroy(shop->box.get());
     shop->box.reset();
-    CreditBox();
 }
 
 void Popup_Shop::SettleBox() {
@@ -196,7 +201,6 @@ void Popup_Shop::SettleBox() {
     StopCoroutine(boxRoutine);
     Engine::Destroy(box.get());
     box.reset();
-    CreditBox();
 }
 
 void Popup_Shop::CreditBox() {
@@ -228,11 +232,11 @@ void Popup_Shop::RefreshAll() {
         RefreshElement(codeName, upgrades.GetCostForUpgrade(codeName));
 }
 
-void Popup_Shop::OnAccountChanged(Player::VariableType type, float, float total) {
+void Popup_Shop::OnAccountChanged(Player::VariableType type, double, double total) {
     if (type != Player::VariableType::Cash) return;
     UpgradeManagement& upgrades = UpgradeManagement::Instance();
     for (const auto& [codeName, element] : elements)
-        element.BuyButton->interactable(total >= upgrades.GetCostForUpgrade(codeName));
+        element.BuyButton->interactable(Affordable(upgrades.GetCostForUpgrade(codeName), total));
 }
 
 void Popup_Shop::RefreshButtons() {

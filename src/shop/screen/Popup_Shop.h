@@ -25,8 +25,8 @@ namespace Quorlan::Tapstride::Shop {
 
 /// The shop screen: one row per upgrade with thumbnail, name, income, price, count, progress to the next
 /// threshold and research pips, a buy button per row and a batch selector (1, 10, 50, MAX). Reaching a
-/// threshold pays experience and one reward box, which flies to the header's box counter before it is
-/// credited; a box still in flight when the screen is hidden is credited at once.
+/// threshold pays experience and one reward box, credited at once and then shown flying to the header's box
+/// counter; a box still in flight when the screen is hidden is simply taken away.
 ///
 /// The rows are built when the component wakes (the window's first showing), so the player account of
 /// the main scene and the upgrade and research managers must exist by then. Cash only ever leaves the
@@ -62,7 +62,7 @@ public:
     void RefreshElement(std::string_view codeName, float price);
     void RefreshAll();
     /// Enables exactly the buy buttons whose next unit the new cash total covers.
-    void OnAccountChanged(Player::VariableType type, float change, float total);
+    void OnAccountChanged(Player::VariableType type, double change, double total);
     void OnUpdateCompleted();
 
     /// 1, 10 or 50; 0 stands for MAX.
@@ -86,13 +86,13 @@ private:
     /// The cash total only announces itself before a purchase raises the price; after a batch the buttons
     /// are set again against the new prices.
     void RefreshButtons();
-    /// Pays the box of a threshold: at once while another box flies, else after its flight.
+    /// Pays the box of a threshold at once, then starts its flight unless another box flies.
     void PayThresholdBox(std::string_view codeName);
-    /// Credits and removes a box still in flight.
+    /// Removes a box still in flight.
     void SettleBox();
     /// Where boxes fly: the error canvas, over every window; null (logged) when the scene has none.
     [[nodiscard]] static Engine::GameObject* BoxLayer();
-    /// Moves the box in flight to BoxDestination at BoxSpeed, then credits it.
+    /// Moves the box in flight to BoxDestination at BoxSpeed, then removes it.
     static Engine::Routine BoxAnim(Popup_Shop* shop);
     static void CreditBox();
 

@@ -21,8 +21,7 @@ Frame WindowFrame(Engine::GameObject& canvas, std::string name, std::string_view
     window.SetActive(false);
 
     Engine::GameObject& scrim = Fill(window, "Scrim");
-    // A tap beside the panel goes through to the main screen, whose tap asks navigation first (and so
-    // closes the window), as a tap outside a window should.
+    // Not a target here: the scene that puts the window on its stack decides what a tap beside the panel does.
     Engine::Image& shade = scrim.AddComponent<Engine::Image>();
     shade.color(Palette::Scrim);
     shade.raycastTarget(false);

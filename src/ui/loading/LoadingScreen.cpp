@@ -1,7 +1,7 @@
 #include "ui/loading/LoadingScreen.h"
 
-#include "config/Timestamp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +20,9 @@ Engine::Routine LoadingScreen::LoadMainScene() {
 
     auto load = Engine::SceneManager::LoadSceneAsync(MainSceneIndex, Engine::LoadSceneMode::Additive);
     load->allowSceneActivation(false);
-    const std::int64_t startedAt = Config::Timestamp::timemili();
+    // Measured on the loop's own running time, not the wall clock: a clock set back (or forward) while the
+    // game loads must neither hold the picture up for as long nor cut it short.
+    const double startedAt = Engine::Time::realtimeSinceStartup();
     while (!load->isDone()) {
         if (load->progress() >= 0.9f) load->allowSceneActivation(true);
         co_await Engine::NextFrame{};
@@ -43,9 +45,10 @@ Engine::Routine LoadingScreen::LoadMainScene() {
     }
 
     co_await Engine::WaitForEndOfFrame{};
-    const std::int64_t elapsed = Config::Timestamp::timemili() - startedAt;
-    if (elapsed < MinimumMilliseconds) {
-        co_await Engine::WaitForSeconds{static_cast<float>(MinimumMilliseconds - elapsed) / 1000.0f};
+    const double elapsed = (Engine::Time::realtimeSinceStartup() - startedAt) * 1000.0;
+    if (elapsed < static_cast<double>(MinimumMilliseconds)) {
+        co_await Engine::WaitForSeconds{
+            static_cast<float>((static_cast<double>(MinimumMilliseconds) - elapsed) / 1000.0)};
     }
     while (!endRequest) {
         co_await Engine::WaitForEndOfFrame{};

@@ -4,6 +4,7 @@
 
 #include "ads/AdsManagement.h"
 #include "ads/IAdsManagement.h"
+#include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Helpers::UI {
@@ -20,6 +21,10 @@ UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
     Withdraw();
+}
+
+void UIManager::Update() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) GoBack();
 }
 
 void UIManager::Awake() {

@@ -53,6 +53,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Escape (a phone's back key) goes back.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -62,6 +64,7 @@ private:
     public:
         explicit TapGate(UIManager& owner) : owner(&owner) {}
         [[nodiscard]] bool CanClick() const override { return owner->CanClick(); }
+        [[nodiscard]] bool Covered() const override { return owner->ScreenCount() > 0; }
 
     private:
         UIManager* owner;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -96,6 +97,35 @@ TEST_F(DesktopRemoteSettingsTest, RefreshReadsTheFileAgainAndRaisesUpdated) {
 
     std::filesystem::remove(folder / "remote_settings.json");
     remote.Refresh();
+    EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 3);
+}
+
+TEST_F(DesktopRemoteSettingsTest, RefreshIfChangedReadsAgainOnlyAFileThatChanged) {
+    const auto file = folder / "remote_settings.json";
+    DesktopRemoteSettings remote(folder);
+    int updates = 0;
+    remote.Updated.Add([&] { ++updates; });
+    remote.RefreshIfChanged(); // still no file
+    EXPECT_EQ(updates, 0);
+
+    Write(R"({"skips_to_ad": 4})");
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 4);
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 1);
+
+    // Same size, new content: the time it was written tells it apart.
+    const auto written = std::filesystem::last_write_time(file);
+    Write(R"({"skips_to_ad": 7})");
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 7);
+
+    std::filesystem::remove(file);
+    remote.RefreshIfChanged();
+    EXPECT_EQ(updates, 3);
     EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 3);
 }
 

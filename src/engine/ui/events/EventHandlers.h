@@ -64,6 +64,13 @@ public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
+/// The mouse wheel turned over this object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

@@ -19,6 +19,8 @@ struct PointerEventData {
     Vector2 pressPosition;
     /// Movement since the previous frame.
     Vector2 delta;
+    /// Mouse wheel notches of a scroll event (y positive scrolls up).
+    Vector2 scrollDelta;
     /// Clicks in quick succession on the same object: 1 for a single click, 2 for a double click.
     int clickCount = 0;
     /// Realtime seconds of the last click, which decides whether the next one counts as a repeat.
