@@ -30,6 +30,13 @@ TestCertificates::TestCertificates()
     run(key + "-subj '/CN=localhost' -keyout " + at("server.key") + " -out " + at("server.csr"));
     run("openssl x509 -req -days 2 -in " + at("server.csr") + " -CA " + at("ca.crt") + " -CAkey " + at("ca.key") +
         " -CAcreateserial -extfile " + at("server.ext") + " -out " + at("server.crt"));
+    {
+        std::ofstream extensions(m_folder.file("other.ext"));
+        extensions << "subjectAltName=DNS:promo.example.org\n";
+    }
+    run(key + "-subj '/CN=promo.example.org' -keyout " + at("other.key") + " -out " + at("other.csr"));
+    run("openssl x509 -req -days 2 -in " + at("other.csr") + " -CA " + at("ca.crt") + " -CAkey " + at("ca.key") +
+        " -CAcreateserial -extfile " + at("other.ext") + " -out " + at("other.crt"));
     run(key + "-x509 -days 2 -subj '/CN=localhost' -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout " +
         at("self.key") + " -out " + at("self.crt"));
 }

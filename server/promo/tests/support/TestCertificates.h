@@ -18,6 +18,9 @@ public:
     std::string serverKey() const { return m_folder.file("server.key"); }
     std::string selfSignedCertificate() const { return m_folder.file("self.crt"); }
     std::string selfSignedKey() const { return m_folder.file("self.key"); }
+    // Signed by the authority, but for another host name only.
+    std::string otherHostCertificate() const { return m_folder.file("other.crt"); }
+    std::string otherHostKey() const { return m_folder.file("other.key"); }
 
 private:
     TestFolder m_folder;
