@@ -39,13 +39,15 @@ UNITS = {
     "accessories": ["collections", "persistence"],
     "skins": ["accessories"],
     "rewards": ["tokens", "skins", "tapping", "ads"],
+    # Redeeming promo codes: the answer, the payment, the advert that doubles it.
+    "promo": ["ui", "ads"],
     "achievements": ["rewards"],
     # Above the managers it saves.
     "save": ["tokens", "skins", "rewards", "achievements"],
     # Moving between screens, and the loading screen that hands over to the main scene.
     "ui/navigation": ["tokens/screen", "tapping", "minigames"],
     "ui/loading": ["ui/navigation", "save"],
-    "scenes": ["ui/loading", "achievements"],
+    "scenes": ["ui/loading", "achievements", "promo"],
     "app": ["scenes", "backends"],
 }
 
