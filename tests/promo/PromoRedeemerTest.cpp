@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/IAdsManagement.h"
-#include "ads/NotAdCachedException.h"
-#include "ads/RewardAdRequest.h"
+#include "ScriptedAds.h"
 #include "platform/http/FakeHttpClient.h"
 #include "promo/PromoRedeemer.h"
 #include "support/QuietLog.h"
@@ -15,32 +13,6 @@ namespace {
 
 const std::string Address = "https://127.0.0.1:8443";
 const std::string Endpoint = Address + "/games/tapstride/redeemcode.php";
-
-/// Adverts as the test decides: the requester is kept, and the test ends the advert either way, or
-/// there is no advert to show at all.
-class ScriptedAds final : public Ads::IAdsManagement {
-public:
-    Engine::Event<>& OnRewardAdAvailable() override { return event; }
-    Engine::Event<>& OnBannerAdShowed() override { return event; }
-    Engine::Event<>& BeforeAdShow() override { return event; }
-    bool BannerIsShowed() const override { return false; }
-    bool IsActive() const override { return true; }
-    void ShowRewardAd(Ads::RewardAdRequest* requester, std::string_view request, bool) override {
-        if (!loaded) throw Ads::NotAdCachedException();
-        showing = requester;
-        described = std::string(request);
-    }
-    bool IsAvailableRewardAd(bool) const override { return loaded; }
-    void ShowInterstitial() override {}
-    bool IsAdFree() const override { return false; }
-
-    bool loaded = true;
-    Ads::RewardAdRequest* showing = nullptr;
-    std::string described;
-
-private:
-    Engine::Event<> event;
-};
 
 class PromoRedeemerTest : public ::testing::Test {
 protected:
@@ -59,7 +31,7 @@ protected:
     }
 
     Platform::FakeHttpClient http;
-    ScriptedAds ads;
+    Testing::ScriptedAds ads;
     bool network = true;
     PromoRedeemer redeemer;
     std::vector<PromoPayment> paid;
