@@ -68,6 +68,8 @@ PromoServer::PromoServer(const ServerOptions& options, RedeemService& service, L
     m_server->set_read_timeout(m_options.readTimeoutSeconds, 0);
     m_server->set_write_timeout(m_options.readTimeoutSeconds, 0);
     m_server->set_keep_alive_max_count(20);
+    // Answers are one small packet: send it now rather than wait for the peer's acknowledgement.
+    m_server->set_tcp_nodelay(true);
 
     m_server->Post(kRedeemPath, [this](const httplib::Request& request, httplib::Response& reply) {
         const auto started = std::chrono::steady_clock::now();
