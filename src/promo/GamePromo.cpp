@@ -1,0 +1,60 @@
+#include "promo/GamePromo.h"
+
+#include "ads/AdsManagement.h"
+#include "config/Settings.h"
+#include "platform/Services.h"
+#include "platform/device/IDevice.h"
+#include "platform/http/IHttpClient.h"
+#include "platform/network/IReachability.h"
+#include "player/PlayerAccount.h"
+#include "ui/helpers/Message.h"
+
+namespace Quorlan::Tapstride::Promo {
+
+std::string AnnouncementFor(const PromoPayment& payment) {
+    // Amounts under a thousand end in a blank where the magnitude letter would be.
+    std::string amount = payment.shown;
+    while (!amount.empty() && amount.back() == ' ') amount.pop_back();
+    switch (payment.currency) {
+    case PromoPayment::Currency::Gold: return "+" + amount + " gold bars";
+    case PromoPayment::Currency::Boxes: return "+" + amount + " boxes";
+    case PromoPayment::Currency::Cash: return "+" + amount + " cash";
+    case PromoPayment::Currency::None: break;
+    }
+    return {};
+}
+
+PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
+    PromoHooks hooks;
+    hooks.hasNetwork = [] {
+        return Platform::Services::Current().Reachability().Current() != Platform::NetworkReachability::NotReachable;
+    };
+    hooks.deviceId = [] { return Platform::Services::Current().Device().UniqueIdentifier(); };
+    hooks.ads = []() -> Ads::IAdsManagement& { return Ads::AdsManagement::Instance(); };
+    hooks.dollarsPerSecond = [] { return static_cast<double>(Config::Settings::Instance().getFloat("dollars_per_second")); };
+    hooks.accessoriesBonus = [] { return static_cast<double>(Config::Settings::Instance().getFloat("accessories_bonus")); };
+    hooks.pay = [](const PromoPayment& payment) {
+        Player::PlayerAccount* account = Player::PlayerAccount::Instance();
+        if (!account) return;
+        switch (payment.currency) {
+        case PromoPayment::Currency::Cash: account->Cash(account->Cash() + payment.cash); break;
+        case PromoPayment::Currency::Gold: account->AddGold(payment.whole, Player::ItemType::Other, PromoItemId); break;
+        case PromoPayment::Currency::Boxes: account->AddBoxes(payment.whole, Player::ItemType::Other, PromoItemId); break;
+        case PromoPayment::Currency::None: break;
+        }
+    };
+    hooks.announce = [](const PromoPayment& payment) { Helpers::UI::Message::ShowBox(AnnouncementFor(payment)); };
+    hooks.showMessage = [](std::string_view message) { Helpers::UI::Message::ShowBox(message); };
+    hooks.closeWindows = std::move(closeWindows);
+    return hooks;
+}
+
+std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows) {
+    const Config::Settings& settings = Config::Settings::Instance();
+    return std::make_unique<PromoRedeemer>(
+        Platform::Services::Current().HttpClient(),
+        PromoServer{settings.getString("promo_server_url"), settings.getString("promo_ca_file")},
+        GamePromoHooks(std::move(closeWindows)));
+}
+
+} // namespace Quorlan::Tapstride::Promo

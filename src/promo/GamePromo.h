@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "promo/PromoRedeemer.h"
+
+namespace Quorlan::Tapstride::Promo {
+
+/// The game's side of redeeming: the HTTP client, reachability and device id from the platform, the
+/// server and its authority from "promo_server_url" and "promo_ca_file", the advert facade, income from
+/// "dollars_per_second" and "accessories_bonus", payment into the player's account ("Promocodes"), and
+/// messages in the game's message box. `closeWindows` closes the open windows after a payment.
+///
+/// The reward is announced in a message box until the shared reward display exists; then `announce`
+/// of the hooks is where it goes.
+[[nodiscard]] PromoHooks GamePromoHooks(std::function<void()> closeWindows);
+[[nodiscard]] std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows);
+/// The text of the announcement: "+50 gold bars", "+1.500 cash".
+[[nodiscard]] std::string AnnouncementFor(const PromoPayment& payment);
+
+} // namespace Quorlan::Tapstride::Promo

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "config/Settings.h"
+#include "platform/FakeServices.h"
+#include "platform/device/FakeDevice.h"
+#include "platform/http/FakeHttpClient.h"
+#include "platform/network/FakeReachability.h"
+#include "player/PlayerAccount.h"
+#include "promo/GamePromo.h"
+#include "support/GameFixture.h"
+
+namespace Quorlan::Tapstride::Promo {
+namespace {
+
+/// The game's hooks in a running game, with messages and announcements written down instead of shown.
+class GamePromoTest : public Testing::GameFixture {
+protected:
+    GamePromoTest() {
+        account = &Create("Account").AddComponent<Player::PlayerAccount>();
+        Fakes().Device->UniqueIdentifier("keyed-hash-of-this-device");
+    }
+
+    std::unique_ptr<PromoRedeemer> Redeemer() {
+        PromoHooks hooks = GamePromoHooks([this] { ++closed; });
+        hooks.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+        hooks.announce = [this](const PromoPayment& p) { announced.push_back(AnnouncementFor(p)); };
+        Config::Settings& settings = Config::Settings::Instance();
+        return std::make_unique<PromoRedeemer>(
+            *Fakes().HttpClient,
+            PromoServer{settings.getString("promo_server_url"), settings.getString("promo_ca_file")},
+            std::move(hooks));
+    }
+
+    Player::PlayerAccount* account = nullptr;
+    std::vector<std::string> messages;
+    std::vector<std::string> announced;
+    int closed = 0;
+};
+
+TEST_F(GamePromoTest, RedeemsAtTheConfiguredServerWithTheDeviceIdAndPaysTheAccount) {
+    Config::Settings& settings = Config::Settings::Instance();
+    EXPECT_EQ(settings.getString("promo_server_url"), "https://127.0.0.1:8443") << "the local reference server";
+    settings.getConVar("promo_server_url").setValue(std::string("https://codes.tapstride.test"));
+    settings.getConVar("promo_ca_file").setValue(std::string("/etc/tapstride/ca.pem"));
+    const std::string endpoint = "https://codes.tapstride.test/games/tapstride/redeemcode.php";
+
+    const float gold = account->Gold();
+    const float boxes = account->Boxes();
+    const double cash = account->Cash();
+    auto redeemer = Redeemer();
+    for (const char* body : {"3:50", "4:2", "0:1.5"}) {
+        Fakes().HttpClient->AnswerWith(endpoint, body);
+        redeemer->UseCode("CODE" + std::string(1, body[0]), false);
+        redeemer->Poll();
+    }
+    ASSERT_EQ(Fakes().HttpClient->Sent().size(), 3u);
+    const auto& sent = Fakes().HttpClient->Sent()[0];
+    EXPECT_EQ(sent.Fields, (Platform::FormFields{{"code", "CODE3"}, {"device_id", "keyed-hash-of-this-device"}}));
+    EXPECT_EQ(sent.Options.CaFile, "/etc/tapstride/ca.pem");
+    EXPECT_FLOAT_EQ(account->Gold(), gold + 50);
+    EXPECT_FLOAT_EQ(account->Boxes(), boxes + 2);
+    EXPECT_DOUBLE_EQ(account->Cash(), cash + 1.5);
+    EXPECT_EQ(announced, (std::vector<std::string>{"+50 gold bars", "+2 boxes", "+1.500 cash"}));
+    EXPECT_EQ(closed, 3);
+}
+
+TEST_F(GamePromoTest, WithoutANetworkNothingIsSent) {
+    Fakes().Reachability->Current(Platform::NetworkReachability::NotReachable);
+    Redeemer()->UseCode("GOLD50", false);
+    EXPECT_TRUE(Fakes().HttpClient->Sent().empty());
+    EXPECT_EQ(messages, std::vector<std::string>{"You need internet connection"});
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Promo
