@@ -50,10 +50,6 @@ void Settings::LoadDefaults() {
     add(std::make_unique<ConVarInteger>("screen_width", 640, No, No));
     add(std::make_unique<ConVarInteger>("screen_height", 960, No, No));
     add(std::make_unique<ConVarBool>("ads_free", false, No, Saved));
-    // Where promo codes are redeemed (the reference server on this machine unless set), and the
-    // certificate of an authority of its own to trust instead of the system's (empty: the system's).
-    add(std::make_unique<ConVarString>("promo_server_url", "https://127.0.0.1:8443", No, Saved));
-    add(std::make_unique<ConVarString>("promo_ca_file", "", No, Saved));
     add(std::make_unique<ConVarInteger>("skiped_ads", 0, No, No));
     add(std::make_unique<ConVarFloat>("exp_multiplier", 1.0f, No, Saved));
     // Balances and lifetime totals in double precision: a float stops adding a dollar from $16.8M on.

@@ -1,5 +1,7 @@
 #include "promo/GamePromo.h"
 
+#include <stdexcept>
+
 #include "ads/AdsManagement.h"
 #include "config/Settings.h"
 #include "platform/Services.h"
@@ -49,12 +51,21 @@ PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
     return hooks;
 }
 
-std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows) {
+PromoServer PromoServerFromSettings() {
     const Config::Settings& settings = Config::Settings::Instance();
-    return std::make_unique<PromoRedeemer>(
-        Platform::Services::Current().HttpClient(),
-        PromoServer{settings.getString("promo_server_url"), settings.getString("promo_ca_file")},
-        GamePromoHooks(std::move(closeWindows)));
+    const auto text = [&](std::string_view key, std::string fallback) {
+        try {
+            return settings.getString(key);
+        } catch (const std::invalid_argument&) {
+            return fallback; // not set up in this build
+        }
+    };
+    return {text(ServerUrlKey, DefaultServerUrl), text(CaFileKey, "")};
+}
+
+std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows) {
+    return std::make_unique<PromoRedeemer>(Platform::Services::Current().HttpClient(), PromoServerFromSettings(),
+                                           GamePromoHooks(std::move(closeWindows)));
 }
 
 } // namespace Quorlan::Tapstride::Promo

@@ -15,6 +15,15 @@ namespace Quorlan::Tapstride::Promo {
 /// The reward is announced in a message box until the shared reward display exists; then `announce`
 /// of the hooks is where it goes.
 [[nodiscard]] PromoHooks GamePromoHooks(std::function<void()> closeWindows);
+
+/// The settings that name the server and its authority. They are not among the game's defaults (whose
+/// list is fixed); a build or a test that points the game elsewhere adds them as string settings.
+inline constexpr std::string_view ServerUrlKey = "promo_server_url";
+inline constexpr std::string_view CaFileKey = "promo_ca_file";
+/// The reference server on this machine.
+inline constexpr const char* DefaultServerUrl = "https://127.0.0.1:8443";
+/// The two settings when present, else the local reference server and the system's authorities.
+[[nodiscard]] PromoServer PromoServerFromSettings();
 [[nodiscard]] std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows);
 /// The text of the announcement: "+50 gold bars", "+1.500 cash".
 [[nodiscard]] std::string AnnouncementFor(const PromoPayment& payment);

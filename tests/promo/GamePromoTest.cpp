@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/ConVarString.h"
 #include "config/Settings.h"
 #include "platform/FakeServices.h"
 #include "platform/device/FakeDevice.h"
@@ -24,11 +25,7 @@ protected:
         PromoHooks hooks = GamePromoHooks([this] { ++closed; });
         hooks.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
         hooks.announce = [this](const PromoPayment& p) { announced.push_back(AnnouncementFor(p)); };
-        Config::Settings& settings = Config::Settings::Instance();
-        return std::make_unique<PromoRedeemer>(
-            *Fakes().HttpClient,
-            PromoServer{settings.getString("promo_server_url"), settings.getString("promo_ca_file")},
-            std::move(hooks));
+        return std::make_unique<PromoRedeemer>(*Fakes().HttpClient, PromoServerFromSettings(), std::move(hooks));
     }
 
     Player::PlayerAccount* account = nullptr;
@@ -38,10 +35,12 @@ protected:
 };
 
 TEST_F(GamePromoTest, RedeemsAtTheConfiguredServerWithTheDeviceIdAndPaysTheAccount) {
+    EXPECT_EQ(PromoServerFromSettings().address, "https://127.0.0.1:8443") << "the local reference server";
+    EXPECT_EQ(PromoServerFromSettings().caFile, "") << "the system's authorities";
     Config::Settings& settings = Config::Settings::Instance();
-    EXPECT_EQ(settings.getString("promo_server_url"), "https://127.0.0.1:8443") << "the local reference server";
-    settings.getConVar("promo_server_url").setValue(std::string("https://codes.tapstride.test"));
-    settings.getConVar("promo_ca_file").setValue(std::string("/etc/tapstride/ca.pem"));
+    settings.AddNewConVar(std::make_unique<Config::ConVarString>("promo_server_url", "https://codes.tapstride.test",
+                                                                 false, false));
+    settings.AddNewConVar(std::make_unique<Config::ConVarString>("promo_ca_file", "/etc/tapstride/ca.pem", false, false));
     const std::string endpoint = "https://codes.tapstride.test/games/tapstride/redeemcode.php";
 
     const float gold = account->Gold();
