@@ -40,8 +40,8 @@ UNITS = {
     "accessories": ["collections", "persistence"],
     "skins": ["accessories"],
     "rewards": ["tokens", "skins", "tapping", "ads"],
-    # Redeeming promo codes: the answer, the payment, the advert that doubles it.
-    "promo": ["ui", "ads"],
+    # Redeeming promo codes: the answer, the payment, the advert that doubles it, the reward display.
+    "promo": ["rewards"],
     "achievements": ["rewards"],
     # Above the managers it saves.
     "save": ["tokens", "skins", "rewards", "achievements"],

@@ -4,11 +4,13 @@
 
 #include "ads/AdsManagement.h"
 #include "config/Settings.h"
+#include "engine/res/Resources.h"
 #include "platform/Services.h"
 #include "platform/device/IDevice.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/network/IReachability.h"
 #include "player/PlayerAccount.h"
+#include "rewards/Popup_Reward.h"
 #include "ui/helpers/Message.h"
 
 namespace Quorlan::Tapstride::Promo {
@@ -24,6 +26,14 @@ std::string AnnouncementFor(const PromoPayment& payment) {
     case PromoPayment::Currency::None: break;
     }
     return {};
+}
+
+const char* RewardPicture(const PromoPayment& payment) {
+    switch (payment.currency) {
+    case PromoPayment::Currency::Gold: return "sprites/icons/gold_bar_128";
+    case PromoPayment::Currency::Boxes: return "sprites/icons/box_128";
+    default: return "sprites/icons/cash_128";
+    }
 }
 
 PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
@@ -45,7 +55,18 @@ PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
         case PromoPayment::Currency::None: break;
         }
     };
-    hooks.announce = [](const PromoPayment& payment) { Helpers::UI::Message::ShowBox(AnnouncementFor(payment)); };
+    // The shared reward display of the main scene, with the reward's picture; a message box where there
+    // is none (a scene without it), so that a payment is never silent.
+    // The picture is held with the hooks, as long as the display may show it.
+    auto picture = std::make_shared<Engine::SpriteHandle>();
+    hooks.announce = [picture](const PromoPayment& payment) {
+        if (Popups::Popup_Reward* display = Popups::Popup_Reward::Instance()) {
+            *picture = Engine::Resources::LoadSprite(RewardPicture(payment));
+            display->ShowReward(picture->get(), payment.shown);
+        } else {
+            Helpers::UI::Message::ShowBox(AnnouncementFor(payment));
+        }
+    };
     hooks.showMessage = [](std::string_view message) { Helpers::UI::Message::ShowBox(message); };
     hooks.closeWindows = std::move(closeWindows);
     return hooks;

@@ -7,7 +7,11 @@
 #include "platform/http/FakeHttpClient.h"
 #include "platform/network/FakeReachability.h"
 #include "player/PlayerAccount.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "promo/GamePromo.h"
+#include "rewards/Popup_Reward.h"
 #include "support/GameFixture.h"
 
 namespace Quorlan::Tapstride::Promo {
@@ -68,6 +72,33 @@ TEST_F(GamePromoTest, WithoutANetworkNothingIsSent) {
     Redeemer()->UseCode("GOLD50", false);
     EXPECT_TRUE(Fakes().HttpClient->Sent().empty());
     EXPECT_EQ(messages, std::vector<std::string>{"You need internet connection"});
+}
+
+TEST_F(GamePromoTest, APaymentIsAnnouncedOnTheSharedRewardDisplayWithItsPicture) {
+    Engine::GameObject& popup = UIElement("RewardPopup", {0, 0, 100, 100});
+    Engine::Text& count = UIElement("Count", {0, 0, 100, 20}, &popup).AddComponent<Engine::Text>();
+    Engine::Image& picture = UIElement("Picture", {0, 0, 20, 20}, &popup).AddComponent<Engine::Image>();
+    Engine::GameObject& holder = Create("Rewards");
+    holder.SetActive(false);
+    auto& display = holder.AddComponent<Popups::Popup_Reward>();
+    display.RewardPopup = &popup;
+    display.RewardCount = &count;
+    display.RewardSprite = &picture;
+    holder.SetActive(true);
+
+    PromoHooks hooks = GamePromoHooks([this] { ++closed; });
+    hooks.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+    PromoRedeemer redeemer(*Fakes().HttpClient, PromoServerFromSettings(), std::move(hooks));
+    Fakes().HttpClient->AnswerWith("https://127.0.0.1:8443/games/tapstride/redeemcode.php", "3:50");
+    redeemer.UseCode("GOLD50", false);
+    redeemer.Poll();
+    Frame();
+    EXPECT_TRUE(popup.activeSelf());
+    EXPECT_EQ(count.text(), "50");
+    ASSERT_NE(picture.sprite(), nullptr);
+    EXPECT_EQ(picture.sprite(), Engine::Resources::LoadSprite("sprites/icons/gold_bar_128").get());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace
