@@ -10,7 +10,7 @@
 namespace promo {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kPostgresSchema = R"sql(
 CREATE TABLE IF NOT EXISTS promo_codes (
     code TEXT PRIMARY KEY,
     type INTEGER NOT NULL,
@@ -29,8 +29,8 @@ CREATE TABLE IF NOT EXISTS promo_redemptions (
 )sql";
 
 // Any number fixed for this program, so that processes starting together create the tables once.
-constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(73021795)";
-constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(73021795)";
+constexpr const char* kPostgresSchemaLock = "SELECT pg_advisory_lock(73021795)";
+constexpr const char* kPostgresSchemaUnlock = "SELECT pg_advisory_unlock(73021795)";
 
 struct ResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
@@ -103,17 +103,17 @@ PostgresCodeStore::PostgresCodeStore(const std::string& connectionString, std::s
     : m_connectionString(connectionString), m_capacity(std::max<std::size_t>(1, connections))
 {
     Lease lease(*this);
-    run(lease.get(), kSchemaLock);
+    run(lease.get(), kPostgresSchemaLock);
     try {
-        Result schema(PQexec(lease.get(), kSchema));
+        Result schema(PQexec(lease.get(), kPostgresSchema));
         if (PQresultStatus(schema.get()) != PGRES_COMMAND_OK) {
             throw StoreError(std::string("PostgreSQL: ") + PQerrorMessage(lease.get()));
         }
     } catch (...) {
-        PQclear(PQexec(lease.get(), kSchemaUnlock));
+        PQclear(PQexec(lease.get(), kPostgresSchemaUnlock));
         throw;
     }
-    run(lease.get(), kSchemaUnlock);
+    run(lease.get(), kPostgresSchemaUnlock);
 }
 
 PostgresCodeStore::~PostgresCodeStore()

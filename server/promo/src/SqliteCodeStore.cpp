@@ -7,7 +7,7 @@
 namespace promo {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kSqliteSchema = R"sql(
 CREATE TABLE IF NOT EXISTS promo_codes (
     code TEXT PRIMARY KEY,
     type INTEGER NOT NULL,
@@ -82,7 +82,7 @@ SqliteCodeStore::SqliteCodeStore(const std::string& path)
     try {
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA foreign_keys=ON");
-        exec(kSchema);
+        exec(kSqliteSchema);
     } catch (...) {
         sqlite3_close(m_db);
         throw;
