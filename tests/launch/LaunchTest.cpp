@@ -185,6 +185,18 @@ TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsP
     }
     close(probe);
     ASSERT_TRUE(held) << "the first copy never took the folder: " << Read(data / "first.txt");
+    // And until it has loaded and started playing (its own "game_start" after the one of the launch that made
+    // the save): ended while still loading, it would rightly save nothing.
+    auto starts = [this] {
+        const std::string events = Read(data / "app_events.jsonl");
+        std::size_t count = 0;
+        for (std::size_t at = events.find("game_start"); at != std::string::npos; at = events.find("game_start", at + 1))
+            ++count;
+        return count;
+    };
+    while (starts() < 2 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(starts(), 2u) << Read(data / "first.txt");
 
     EXPECT_EQ(Play(10), 1);
     EXPECT_NE(Read(Output()).find("already running with the data folder " + data.string()), std::string::npos)
