@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "save/PlayerInactiveNotifications.h"
 #include "save/SaveGuard.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/loading/LoadedSceneScript.h"
@@ -12,6 +13,9 @@ namespace Quorlan::Tapstride::Scenes::MainScene {
 void BuildManagers(Engine::Scene& scene) {
     Engine::GameObject& managers = scene.CreateRoot("Managers");
     managers.AddComponent<Helpers::UI::UIManager>();
+    // The reminders come first on the guard's object: the guard takes them when it is created.
+    managers.AddComponent<Player::PlayerInactiveNotifications>().notifications =
+        Player::ReadNotificationPackets("Notifications/reminders");
     managers.AddComponent<Save::SaveGuard>();
     managers.AddComponent<Config::RemoteSettingsWatch>();
     // The avatar, privacy and rate-app windows are not part of the game yet: left unassigned, they are skipped.
