@@ -69,6 +69,7 @@ LIBRARIES = {
     "SDL": ("backends",),
     "sqlite3": ("persistence", "save"),
     "curl/": ("platform",),
+    "libnotify/": ("platform",),
 }
 
 QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

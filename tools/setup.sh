@@ -11,6 +11,7 @@ PACKAGES=(
     libbox2d-dev
     nlohmann-json3-dev
     libcurl4-openssl-dev
+    libnotify-dev libnotify-bin
     fonts-roboto-slab
     libgtest-dev libgmock-dev
     libbenchmark-dev
