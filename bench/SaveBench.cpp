@@ -170,19 +170,35 @@ void SaveTables(benchmark::State& state) {
 }
 BENCHMARK(SaveTables)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
-/// The backup alone: a copy of the database beside the old one, flushed, renamed over it.
+/// The main thread's share of the backup: the database's image out of the connection and its digest.
 void Backup(benchmark::State& state) {
     LaunchedGame game;
-    for (auto _ : state)
-        Save::SaveGuardBackup::Write(game.guard->DatabasePath, game.guard->DatabaseBackupPath);
+    for (auto _ : state) {
+        std::vector<unsigned char> image = SQL::SQLConnection::Instance().FileImage();
+        benchmark::DoNotOptimize(Save::SaveGuardBackup::ContentDigest(image));
+    }
 }
 BENCHMARK(Backup)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
-/// What the autosave does every 30 seconds: the backup and the tables.
+/// The worker's share: the image written beside the old copy, flushed, renamed over it, the folder flushed.
+void BackupWrite(benchmark::State& state) {
+    LaunchedGame game;
+    const std::vector<unsigned char> image = SQL::SQLConnection::Instance().FileImage();
+    for (auto _ : state)
+        Save::SaveGuardBackup::WriteImage(image, game.guard->DatabaseBackupPath);
+}
+BENCHMARK(BackupWrite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+
+/// What the autosave costs the main thread every 30 seconds: the backup's image and the tables. The copy
+/// being written meanwhile is waited for outside the timing, as 30 seconds would leave it done.
 void SaveGame(benchmark::State& state) {
     LaunchedGame game;
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!game.guard->SaveGame()) state.SkipWithError("a save failed");
+        state.PauseTiming();
+        game.guard->FinishBackup();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(SaveGame)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
@@ -237,7 +253,7 @@ void RawSqliteFloor(benchmark::State& state) {
                 tokens.Write([&](sqlite3_stmt* s) {
                     BindText(s, 1, token.UpgradeName);
                     sqlite3_bind_int(s, 2, token.TokenLvl);
-                    sqlite3_bind_int(s, 3, token.TimestampEnd);
+                    sqlite3_bind_int64(s, 3, token.TimestampEnd);
                 });
             Exec(db, "COMMIT");
         }
@@ -250,5 +266,5 @@ BENCHMARK(RawSqliteFloor)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
 int main(int argc, char** argv) {
     return Quorlan::Tapstride::Bench::RunWithRatiosToFloor(argc, argv, "RawSqliteFloor",
-                                                           {"SaveTables", "Backup", "SaveGame"});
+                                                           {"SaveTables", "Backup", "BackupWrite", "SaveGame"});
 }

@@ -45,12 +45,17 @@ UNITS = {
     # Moving between screens, and the loading screen that hands over to the main scene.
     "ui/navigation": ["tokens/screen", "tapping", "minigames"],
     "ui/loading": ["ui/navigation", "save"],
-    "scenes": ["ui/loading", "achievements"],
+    # The collection screens open their windows on the navigation's stack.
+    "skins/screen": ["skins", "ui/navigation"],
+    "accessories/screen": ["accessories", "ui/navigation"],
+    "scenes": ["ui/loading", "achievements", "skins/screen", "accessories/screen"],
     "app": ["scenes", "backends"],
 }
 
 # Folders that are a unit of their own although they sit inside another unit's folder.
-SUBFOLDER_UNITS = ("ui/navigation", "ui/loading", "shop/screen", "tokens/screen")
+SUBFOLDER_UNITS = (
+    "ui/navigation", "ui/loading", "shop/screen", "tokens/screen", "skins/screen", "accessories/screen"
+)
 
 # Includes that go against the graph today, each for a reason, and each exactly as it stands: any other
 # include between the same units still fails. Remove an entry once its include is gone.

@@ -5,11 +5,16 @@
 
 #include "BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/GameRun.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptError.h"
 #include "app/ScriptParser.h"
+#include "backends/sdl/SdlErrorBox.h"
 #include "engine/core/Log.h"
+#include "save/LoadGate.h"
+#include "platform/Services.h"
+#include "platform/storage/IDataDirectory.h"
 
 namespace Quorlan::Tapstride::App {
 namespace {
@@ -43,9 +48,16 @@ int Play(GameRun& game, const LaunchOptions& options, const std::vector<ScriptCo
     return ExitCode::Success;
 }
 
+/// A player is at the window and plays until closing it; anything else ends on its own.
+bool Interactive(const LaunchOptions& options) {
+    return !options.headless && options.script.empty() && !FramesBeforeStop(options);
+}
+
 } // namespace
 
 int RunApplication(const LaunchOptions& options, std::ostream& output, std::ostream& errors) {
+    // First of all: a SIGTERM in the first milliseconds must still end the game politely.
+    QuitSignals::Install();
     if (options.showHelp) {
         output << UsageText("tapstride");
         return ExitCode::Success;
@@ -70,10 +82,19 @@ int RunApplication(const LaunchOptions& options, std::ostream& output, std::ostr
     run.scripted = !options.script.empty();
     run.dataDirectory = options.dataDirectory;
     run.output = &output;
-    QuitSignals::Install();
     try {
         GameRun game(std::move(run));
+        if (!Save::LoadGate::SavesAllowed() && !Interactive(options)) {
+            // With no player to read the message box, the run ends here rather than play a game it cannot save.
+            errors << "tapstride: the saved game in " << Platform::Services::Current().DataDirectory().Path().string()
+                   << " could not be read (" << Save::LoadGate::Failure() << "); nothing was saved over it\n";
+            return ExitCode::Failure;
+        }
         return Play(game, options, script, errors);
+    } catch (const DataFolderInUse& error) {
+        errors << "tapstride: " << error.what() << "\n";
+        if (Interactive(options)) Backends::Sdl::ShowErrorBox("Tapstride", error.what());
+        return ExitCode::Failure;
     } catch (const std::exception& error) {
         errors << "tapstride: " << error.what() << "\n";
         if (!options.headless) errors << "tapstride: with no display available, --headless runs without a window\n";

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DataFolderLock.h"
 #include "app/EmptyCanvasScene.h"
 #include "app/QuitSignals.h"
 #include "backends/IBackend.h"
@@ -47,7 +48,15 @@ public:
         } else {
             Platform::InstallDesktopServices(options.dataDirectory);
         }
-        Engine::Log::SetFile(Platform::Services::Current().DataDirectory().Path() / "tapstride.log");
+        const std::filesystem::path folder = Platform::Services::Current().DataDirectory().Path();
+        try {
+            // Before the log too: a second copy must not touch anything of the first one's.
+            lock = std::make_unique<DataFolderLock>(folder);
+        } catch (...) {
+            Platform::Services::Current().Reset();
+            throw;
+        }
+        Engine::Log::SetFile(folder / "tapstride.log");
     }
     ~ServicesInstallation() {
         Engine::Log::SetFile({});
@@ -55,6 +64,9 @@ public:
     }
     ServicesInstallation(const ServicesInstallation&) = delete;
     ServicesInstallation& operator=(const ServicesInstallation&) = delete;
+
+private:
+    std::unique_ptr<DataFolderLock> lock;
 };
 
 namespace {

@@ -19,6 +19,9 @@ void OnQuitSignal(int) {
 void Install() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+    // Under a file-size limit a write past it would kill the game outright; ignored, it fails with EFBIG
+    // like any other write error (and the save in progress is rolled back).
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool Received() {

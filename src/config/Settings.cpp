@@ -100,6 +100,8 @@ void Settings::LoadSave() {
     for (const auto& [key, text] : Table().GetConVars()) {
         ConVar* conVar = Find(key);
         if (!conVar) continue; // a key from an older version of the game
+        // Only what the game saves is loaded back: a row for anything else (the screen size) is not its own.
+        if (!conVar->CanBeSaved()) continue;
         try {
             // Saved texts are read culture-free, so a save survives a change of language.
             conVar->setValue(conVar->ParseStoredText(text));

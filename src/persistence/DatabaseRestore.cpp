@@ -1,6 +1,9 @@
 #include "persistence/DatabaseRestore.h"
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -71,6 +74,39 @@ std::string SetAside(const fs::path& file, std::string_view reason) {
     return file.string() + " to " + aside.string() + moved;
 }
 
+std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
+}
+
+/// True when the journal beside `file` belongs to the transaction that made an empty database: its header
+/// says the database had no pages before it began. SQLite writes the header's magic number only once the
+/// journal is flushed, before which the main file is never touched; so a zeroed magic counts too when the main
+/// file is still empty.
+bool InterruptedFirstStart(const fs::path& file) {
+    static constexpr unsigned char Magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const fs::path journal = DatabaseCompanions::Of(file, "-journal");
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(journal, error)) || !fs::is_regular_file(fs::symlink_status(file, error)))
+        return false;
+    std::ifstream in(journal, std::ios::binary);
+    unsigned char header[20] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    const bool magic = std::equal(std::begin(Magic), std::end(Magic), header);
+    const bool zeroedMagic = std::all_of(header, header + 8, [](unsigned char c) { return c == 0; });
+    const bool startedEmpty = header[16] == 0 && header[17] == 0 && header[18] == 0 && header[19] == 0;
+    if (!startedEmpty) return false;
+    return magic || (zeroedMagic && SizeOf(file) == 0);
+}
+
+void RemoveWithCompanions(const fs::path& file) {
+    // The main file first: a journal left alone is set aside as an orphan at the next start, while a main
+    // file left without its journal would look damaged.
+    fs::remove(file);
+    for (std::string_view suffix : DatabaseCompanions::Suffixes) fs::remove(DatabaseCompanions::Of(file, suffix));
+}
+
 /// Journals beside a main file that is missing belong to a database that is gone.
 std::string SetOrphanedCompanionsAside(const fs::path& file) {
     if (!DatabaseCompanions::AnyBeside(file)) return {};
@@ -98,6 +134,11 @@ fs::path DatabaseRestore::BackupPath(const fs::path& databasePath) {
 void DatabaseRestore::Run(const fs::path& databasePath) {
     const fs::path backupPath = BackupPath(databasePath);
     std::optional<DatabaseInspection> main;
+    if (Exists(databasePath) && InterruptedFirstStart(databasePath)) {
+        // A first launch killed while it created the tables: nothing of the player's was ever in it, so it
+        // goes, and this start is a first start (or, with a backup, a restore) as if it were missing.
+        RemoveWithCompanions(databasePath);
+    }
     if (Exists(databasePath)) {
         main = DatabaseInspection::ExamineMain(databasePath);
         if (main->sound) return;

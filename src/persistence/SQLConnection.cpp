@@ -89,6 +89,14 @@ void SQLConnection::CreateTables() {
     transaction.Commit();
 }
 
+std::vector<unsigned char> SQLConnection::FileImage() {
+    Database& database = Connection();
+    if (database.TransactionDepth() > 0) {
+        throw std::logic_error("cannot take an image of " + databasePath.string() + " while a transaction is open");
+    }
+    return database.Serialize();
+}
+
 Transaction SQLConnection::BeginTransaction() {
     return Transaction(Connection());
 }

@@ -74,18 +74,28 @@ public:
     /// Creates the seven tables where they do not exist yet.
     void CreateTables();
 
+    /// The database file as it stands, as one consistent image (Database::Serialize), for the backup.
+    /// Refused (std::logic_error) while a transaction is open: its uncommitted pages would be in it.
+    [[nodiscard]] std::vector<unsigned char> FileImage();
+
     /// Opens a transaction (reopening the connection first when needed); until it commits or
     /// goes, every writer joins it. Nothing is stored unless it commits.
     Transaction BeginTransaction();
 
+    /// Told about one row a lenient reader left out: the table, the row and the column, and what was wrong.
+    using RowProblem = std::function<void(const std::string& problem)>;
+
     // Readers: one SELECT each, rows in the order SQLite returns them.
     std::vector<TokenDataPack> LoadTokens();
+    /// The same, but a row whose cells cannot be read (a NULL, a text or a fraction where an integer belongs, a
+    /// level beyond 32 bits) is left out and named to `unreadable`, so one damaged row costs that row only.
+    std::vector<TokenDataPack> LoadTokens(const RowProblem& unreadable);
     std::vector<AccessoryDataPack> GetAccessories();
     /// A count that is not decimal text raises std::invalid_argument (std::out_of_range when too large).
     ShopElements GetShopElements();
-    /// The same, but a row whose count cannot be read is left out and its problem (naming the upgrade and
-    /// the text) handed to `unreadable`, so that one damaged row does not cost the others.
-    ShopElements GetShopElements(const std::function<void(const std::string& problem)>& unreadable);
+    /// The same, but a row whose name or count cannot be read is left out and its problem (naming the row, the
+    /// upgrade and the text) handed to `unreadable`, so that one damaged row does not cost the others.
+    ShopElements GetShopElements(const RowProblem& unreadable);
     std::vector<std::string> GetSkinsPacks();
     SkinsByShoe GetSkins();
     /// Rows whose property or value is not a plain value (NULL, a blob) are left out: no key or

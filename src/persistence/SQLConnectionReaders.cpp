@@ -41,18 +41,45 @@ std::int32_t ParseCount(const std::string& text, const std::string& name) {
     return count;
 }
 
+/// Runs `onRow` on every row; a row it cannot read (std::invalid_argument, std::out_of_range) is left out and
+/// told to `unreadable` with the table and its place in it.
+template <class OnRow>
+void ForEachReadableRow(Database& database, std::string_view select, std::string_view table, OnRow onRow,
+                        const SQLConnection::RowProblem& unreadable) {
+    int number = 0;
+    ForEachRow(database, select, [&](const Statement& row) {
+        ++number;
+        try {
+            onRow(row);
+        } catch (const std::logic_error& error) { // invalid_argument and out_of_range: this row only
+            unreadable("table `" + std::string(table) + "`, row " + std::to_string(number) + ": " + error.what());
+        }
+    });
+}
+
 bool IsPlainValue(const Statement& row, int column) {
     const Statement::ColumnKind kind = row.ColumnType(column);
     return kind != Statement::ColumnKind::Null && kind != Statement::ColumnKind::Blob;
+}
+
+constexpr std::string_view SelectTokens = "SELECT `token_name`, `level`, `timestampend` FROM `tokens` WHERE 1";
+
+TokenDataPack TokenRow(const Statement& row) {
+    return {row.ColumnText(0), row.ColumnInt32(1), row.ColumnInt64(2)};
 }
 } // namespace
 
 std::vector<TokenDataPack> SQLConnection::LoadTokens() {
     std::vector<TokenDataPack> tokens;
-    ForEachRow(Connection(), "SELECT `token_name`, `level`, `timestampend` FROM `tokens` WHERE 1",
-               [&](const Statement& row) {
-                   tokens.push_back({row.ColumnText(0), row.ColumnInt32(1), row.ColumnInt32(2)});
-               });
+    ForEachRow(Connection(), SelectTokens, [&](const Statement& row) { tokens.push_back(TokenRow(row)); });
+    return tokens;
+}
+
+std::vector<TokenDataPack> SQLConnection::LoadTokens(const RowProblem& unreadable) {
+    std::vector<TokenDataPack> tokens;
+    ForEachReadableRow(
+        Connection(), SelectTokens, "tokens", [&](const Statement& row) { tokens.push_back(TokenRow(row)); },
+        unreadable);
     return tokens;
 }
 
@@ -74,18 +101,16 @@ SQLConnection::ShopElements SQLConnection::GetShopElements() {
     return elements;
 }
 
-SQLConnection::ShopElements
-SQLConnection::GetShopElements(const std::function<void(const std::string& problem)>& unreadable) {
+SQLConnection::ShopElements SQLConnection::GetShopElements(const RowProblem& unreadable) {
     ShopElements elements;
-    ForEachRow(Connection(), "SELECT * FROM `shop` WHERE 1", [&](const Statement& row) {
-        std::string name = row.ColumnText(0);
-        try {
+    ForEachReadableRow(
+        Connection(), "SELECT * FROM `shop` WHERE 1", "shop",
+        [&](const Statement& row) {
+            std::string name = row.ColumnText(0);
             const std::int32_t count = ParseCount(row.ColumnText(1), name);
             elements[std::move(name)] = count;
-        } catch (const std::logic_error& error) { // invalid_argument and out_of_range: this row only
-            unreadable(error.what());
-        }
-    });
+        },
+        unreadable);
     return elements;
 }
 

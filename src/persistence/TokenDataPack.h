@@ -9,7 +9,9 @@ namespace Quorlan::Tapstride::SQL {
 struct TokenDataPack {
     std::string UpgradeName;
     std::int32_t TokenLvl = 0;
-    std::int32_t TimestampEnd = 0; // Unix seconds; 0 while no research runs
+    // Unix seconds; 0 while no research runs. 64 bits: a research started after January 2038 ends past
+    // the 32-bit range, and the column (no declared type) stores whatever integer it is given.
+    std::int64_t TimestampEnd = 0;
 
     bool operator==(const TokenDataPack&) const = default;
 };

@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/ILeaderboard.h"
+#include "player/AccountLimits.h"
 
 namespace Quorlan::Tapstride::Player {
 
@@ -82,14 +83,20 @@ void PlayerAccount::Load() {
     Config::Settings& settings = Registry();
     Cash2XConvar = &settings.getConVar<Config::ConVarInteger>("gold_multiplier_time");
     CashConVar = &settings.getConVar<Config::ConVarDouble>("player_cash");
-    _Cash = CashConVar->getDouble();
+    _Cash = AccountLimits::HeldBalance("player_cash", CashConVar->getDouble());
     // No "$" yet: the first change of cash writes the full text.
     if (CashText) CashText->text(Config::TextMechanic::FormatText(static_cast<float>(_Cash), 3));
-    _Gold = settings.getFloat("player_gold");
+    _Gold = AccountLimits::HeldBalance("player_gold", settings.getFloat("player_gold"));
     if (GoldText) GoldText->text(Config::Format::General(_Gold));
-    Level = settings.getInt("player_lvl");
-    Experience = settings.getFloat("player_exp");
-    _Boxes = settings.getFloat("player_boxes");
+    Level = AccountLimits::HeldLevel(settings.getInt("player_lvl"));
+    Experience = AccountLimits::HeldBalance("player_exp", settings.getFloat("player_exp"));
+    _Boxes = AccountLimits::HeldBalance("player_boxes", settings.getFloat("player_boxes"));
+    // What was held is what the next save writes.
+    if (_Cash != CashConVar->getDouble()) CashConVar->setValue(Config::Value{_Cash});
+    if (_Gold != settings.getFloat("player_gold")) settings.setValue("player_gold", Config::Value{_Gold});
+    if (Level != settings.getInt("player_lvl")) settings.setValue("player_lvl", Config::Value{Level});
+    if (Experience != settings.getFloat("player_exp")) settings.setValue("player_exp", Config::Value{Experience});
+    if (_Boxes != settings.getFloat("player_boxes")) settings.setValue("player_boxes", Config::Value{_Boxes});
     if (BoxText) BoxText->text(Config::Format::General(_Boxes));
 
     auto onChange = [this](Config::ConVar& conVar, const Config::Value& oldValue, const Config::Value& newValue) {

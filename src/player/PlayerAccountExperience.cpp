@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/ILeaderboard.h"
+#include "player/AccountLimits.h"
 #include "player/PlayerAccount.h"
 
 namespace Quorlan::Tapstride::Player {
@@ -47,8 +48,9 @@ void PlayerAccount::AnimateExperience(float deltaTime) {
 
 void PlayerAccount::CheckNewLvl() {
     Config::Settings& settings = Config::Settings::Instance();
-    // Strictly more than the requirement: a bar filled exactly to it stays at this level.
-    while (Experience > GetExpForLvl(Level + 1)) {
+    // Strictly more than the requirement: a bar filled exactly to it stays at this level. The last level
+    // ends the loop whatever the experience says.
+    while (Level < AccountLimits::MaxLevel && Experience > GetExpForLvl(Level + 1)) {
         Experience -= GetExpForLvl(Level + 1);
         Level += 1;
         settings.setValue("player_lvl", Config::Value{Level});

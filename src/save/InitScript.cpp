@@ -1,9 +1,11 @@
 #include "save/InitScript.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 
 #include "config/Settings.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
 #include "platform/Services.h"
 #include "platform/app/IAppInfo.h"
@@ -15,6 +17,19 @@
 namespace Quorlan::Tapstride::Save {
 
 void InitScript::OnBeforeSceneLoadRuntimeMethod() {
+    // Saves stay refused unless everything below has loaded: a save after a failed load would write the
+    // defaults over the player's progress.
+    LoadGate::Loading();
+    try {
+        LoadEverything();
+    } catch (const std::exception& error) {
+        LoadGate::Failed(error.what());
+        throw;
+    }
+    LoadGate::Loaded();
+}
+
+void InitScript::LoadEverything() {
     // A process may hold more than one run of the game (the headless driver, end-to-end tests): each
     // starts from what is on disk, never from a database or managers of the run before.
     SQL::SQLConnection::ResetInstance();

@@ -17,10 +17,14 @@ public:
     /// the app's version; every pending reminder cancelled; the upgrade manager and then the research
     /// manager created; "dollars_per_second" recomputed. A database or managers left by an earlier run in the
     /// same process are dropped first. An error ends the hook at its step and propagates;
-    /// the steps before it stay done. Nothing is written to the database here: the first save does that.
+    /// the steps before it stay done, and every save of the run is refused (LoadGate). Nothing is written to the
+    /// database here: the first save does that.
     static void OnBeforeSceneLoadRuntimeMethod();
     /// Does nothing; the place for work that needs the first scene loaded.
     static void OnAfterSceneLoadRuntimeMethod();
+
+private:
+    static void LoadEverything();
 };
 
 } // namespace Quorlan::Tapstride::Save

@@ -1,21 +1,29 @@
 #include "save/SaveGuard.h"
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "accessories/AccessoriesManagement.h"
 #include "config/Settings.h"
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
 #include "persistence/DatabaseRestore.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
 #include "save/SaveGuardBackup.h"
 #include "save/SaveGuardNotifications.h"
 #include "platform/Services.h"
 #include "platform/analytics/IAppEvents.h"
+#include "platform/storage/IDataDirectory.h"
 #include "shop/UpgradeManagement.h"
 #include "skins/SkinManagement.h"
 #include "tokens/TokensManagement.h"
+#include "ui/helpers/Message.h"
 
 namespace Quorlan::Tapstride::Save {
 
@@ -42,6 +50,10 @@ SaveGuard* SaveGuard::Instance() {
     return current;
 }
 
+SaveGuard::SaveGuard() = default;
+
+SaveGuard::~SaveGuard() = default;
+
 void SaveGuard::Awake() {
     if (!AppEvents().IsInitialized()) {
         AppEvents().Initialize([] {
@@ -56,13 +68,28 @@ void SaveGuard::Awake() {
     StartCoroutine(AutoSave());
 }
 
+void SaveGuard::Start() {
+    if (LoadGate::SavesAllowed()) return;
+    Attempt("Telling the player the save could not be read", [] {
+        const std::string folder = Platform::Services::Current().DataDirectory().Path().string();
+        Helpers::UI::Message::ShowBox(LoadFailedMessage, {folder});
+    });
+}
+
 void SaveGuard::OnDestroy() {
     if (current == this) current = nullptr;
+    // A quit waits for a backup in flight rather than leaving it to the process's end.
+    FinishBackup();
+}
+
+void SaveGuard::FinishBackup() {
+    if (backup) backup->Finish();
 }
 
 void SaveGuard::TakeDatabasePaths() {
     DatabasePath = SQL::SQLConnection::Instance().DatabasePath();
     DatabaseBackupPath = SQL::DatabaseRestore::BackupPath(DatabasePath);
+    backup = std::make_unique<SaveGuardBackup>(DatabaseBackupPath);
 }
 
 Engine::Routine SaveGuard::AutoSave() {
@@ -74,6 +101,14 @@ Engine::Routine SaveGuard::AutoSave() {
 }
 
 bool SaveGuard::SaveGame() {
+    if (!LoadGate::SavesAllowed()) {
+        if (!refusalLogged) {
+            Engine::Log::Error("Not saving: the save could not be loaded at start-up (" + LoadGate::Failure() +
+                               "), and saving now would write over it");
+        }
+        refusalLogged = true;
+        return false;
+    }
     try {
         WriteSave();
         return true;
@@ -89,9 +124,27 @@ bool SaveGuard::ForceSaveGame() {
 
 void SaveGuard::WriteSave() {
     if (DatabasePath.empty()) TakeDatabasePaths();
-    // The file as the previous save left it; a missing database ends the save here, before any write.
-    SaveGuardBackup::Write(DatabasePath, DatabaseBackupPath);
+    // Reopening would make a new, empty database where the player's file was: end the save here instead.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(DatabasePath, error)) {
+        throw std::runtime_error("the database " + DatabasePath.string() + " is missing");
+    }
+    std::optional<std::vector<unsigned char>> image = PreviousSave();
+    // With no copy on disk yet, the first one is written before anything else.
+    if (image && !backup->HasCopy()) backup->Keep(std::move(*std::exchange(image, std::nullopt)));
     WriteTables();
+    // After the commit: a copy being written must never take the disk space the save itself needs.
+    if (image) backup->Keep(std::move(*image));
+}
+
+std::optional<std::vector<unsigned char>> SaveGuard::PreviousSave() {
+    try {
+        // The file as the previous save left it, from the connection's own pages.
+        return SQL::SQLConnection::Instance().FileImage();
+    } catch (const std::exception& failure) {
+        backup->Failed(failure.what());
+        return std::nullopt;
+    }
 }
 
 void SaveGuard::WriteTables() {

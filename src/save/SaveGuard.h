@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string_view>
 
 #include "engine/routine/Routine.h"
@@ -8,18 +11,21 @@
 
 namespace Quorlan::Tapstride::Save {
 
+class SaveGuardBackup;
 class SaveGuardNotifications;
 
 /// Writes the whole game state back to the database: every 30 seconds, whenever the app is paused,
 /// resumed, gains or loses focus, and on request. It lives in the main scene.
 ///
 /// One save is one transaction over every table (settings, accessories, skins, shop, research), so the
-/// file holds either the previous complete save or the new one, whenever the process dies. Before it
-/// writes, it replaces "data.sqlite.bak" with a copy of the database as the previous save left it (see
-/// SaveGuardBackup); the database layer restores that copy when the main file is missing or damaged.
+/// file holds either the previous complete save or the new one, whenever the process dies. Around it,
+/// "data.sqlite.bak" is replaced with a copy of the database as the previous save left it (taken before the
+/// save, written after it off the main thread, see SaveGuardBackup); the database layer restores that copy when the main file is missing or damaged.
 ///
 /// A save that fails writes one error line to the log, leaves the database as the previous save left it,
-/// and leaves the next save (autosave or lifecycle) to try again.
+/// and leaves the next save (autosave or lifecycle) to try again. A backup that cannot be written does not
+/// stop the save. When this run's load failed (LoadGate), every save is refused, so the file on disk keeps
+/// the player's progress; the player is told so in a message box when the guard starts.
 ///
 /// When created it starts the app-events service (its completion reports the app active and logs
 /// "game_start"), and on losing focus it asks the reminder scheduler on its object to schedule the
@@ -60,8 +66,19 @@ public:
     /// reminders.
     void OnApplicationFocus(bool focused) override;
 
+    /// Waits for a backup copy still being written (the guard's going does too).
+    void FinishBackup();
+
+    /// What the player is told when this run's load failed; {0} is the data folder.
+    static constexpr std::string_view LoadFailedMessage =
+        "Your saved game in {0} could not be read. The game will not save over it until it can be read.";
+
+    SaveGuard();
+    ~SaveGuard() override;
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -71,6 +88,12 @@ private:
     void TakeDatabasePaths();
     /// The save itself, backup and tables; raises on the first failing step.
     void WriteSave();
+    /// The database as the previous save left it, for the backup; empty (the backup has reported why) when
+    /// it cannot be read.
+    std::optional<std::vector<unsigned char>> PreviousSave();
+
+    std::unique_ptr<SaveGuardBackup> backup;
+    bool refusalLogged = false;
 };
 
 } // namespace Quorlan::Tapstride::Save

@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
-#include <sqlite3.h>
-
+#include "engine/core/Log.h"
 #include "persistence/DatabaseCompanions.h"
 
 namespace Quorlan::Tapstride::Save {
@@ -22,39 +20,43 @@ namespace fs = std::filesystem;
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+/// A descriptor that is closed when it goes.
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags, mode_t mode = 0) : descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+        if (descriptor < 0) FailFile("cannot open", path, errno);
+    }
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    void Sync(const fs::path& path) const {
+        if (fsync(descriptor) != 0) FailFile("cannot flush", path, errno);
+    }
+    /// Closing is where some file systems report a write that did not make it.
+    void Close(const fs::path& path) {
+        const int result = close(descriptor);
+        descriptor = -1;
+        if (result != 0) FailFile("cannot finish", path, errno);
+    }
+    [[nodiscard]] int Descriptor() const { return descriptor; }
+
+private:
+    int descriptor;
 };
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 
-[[noreturn]] void FailSqlite(sqlite3* db, const std::string& what) {
-    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-}
-
-Connection Open(const fs::path& path, int flags, const char* what) {
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    Connection connection(db);
-    if (result != SQLITE_OK) FailSqlite(db, std::string(what) + " " + path.string());
-    return connection;
-}
-
-void Execute(sqlite3* db, const char* sql, const fs::path& path) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        FailSqlite(db, std::string("cannot prepare the backup ") + path.string());
+void WriteAll(const OpenFile& file, const std::vector<unsigned char>& bytes, const fs::path& path) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t result = write(file.Descriptor(), bytes.data() + written, bytes.size() - written);
+        if (result < 0) {
+            if (errno == EINTR) continue;
+            FailFile("cannot write", path, errno);
+        }
+        written += static_cast<std::size_t>(result);
     }
-}
-
-/// Flushes a file, or a directory's entries, to the disk.
-void Sync(const fs::path& path, int flags) {
-    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
-    if (descriptor < 0) FailFile("cannot open for flushing", path, errno);
-    if (fsync(descriptor) != 0) {
-        const int error = errno;
-        close(descriptor);
-        FailFile("cannot flush", path, error);
-    }
-    close(descriptor);
 }
 
 /// What an interrupted earlier attempt may have left: the partial copy (and a journal beside it).
@@ -65,30 +67,52 @@ void RemoveLeftovers(const fs::path& partial) {
         fs::remove(SQL::DatabaseCompanions::Of(partial, suffix), ignored);
 }
 
-/// The whole database, page by page under SQLite's read lock, into a fresh file.
-void CopyPages(const fs::path& database, const fs::path& partial) {
-    // Read-only, and never created: a missing database must fail the save, not back up an empty file.
-    Connection source = Open(database, SQLITE_OPEN_READONLY, "cannot read the database");
-    Connection target = Open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "cannot create the backup");
-    // The copy is not live until it is renamed, and is flushed as a whole then: no journal, no syncs.
-    Execute(target.get(), "PRAGMA journal_mode=OFF", partial);
-    Execute(target.get(), "PRAGMA synchronous=OFF", partial);
-
-    sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
-    if (!backup) FailSqlite(target.get(), "cannot start the backup " + partial.string());
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        FailSqlite(target.get(), "cannot copy " + database.string() + " to " + partial.string());
-    }
-    // Closing is where SQLite gives up the file; an error here means it may not be complete.
-    sqlite3* handle = target.release();
-    if (sqlite3_close(handle) != SQLITE_OK) {
-        sqlite3_close_v2(handle);
-        throw std::runtime_error("cannot finish the backup " + partial.string());
-    }
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 } // namespace
+
+SaveGuardBackup::SaveGuardBackup(fs::path backupPath) : backup(std::move(backupPath)) {}
+
+SaveGuardBackup::~SaveGuardBackup() {
+    Finish();
+}
+
+void SaveGuardBackup::Finish() {
+    if (worker.joinable()) worker.join();
+}
+
+bool SaveGuardBackup::HasCopy() const {
+    return IsFile(backup);
+}
+
+void SaveGuardBackup::Keep(std::vector<unsigned char> image) {
+    Finish();
+    const std::uint64_t digest = ContentDigest(image);
+    if (writtenDigest == digest && IsFile(backup)) return;
+    if (!IsFile(backup)) {
+        // No copy at all yet: this one is written before the save goes on.
+        Write(image, digest);
+        return;
+    }
+    worker = std::thread([this, bytes = std::move(image), digest] { Write(bytes, digest); });
+}
+
+void SaveGuardBackup::Write(const std::vector<unsigned char>& image, std::uint64_t digest) {
+    try {
+        WriteImage(image, backup);
+        writtenDigest = digest;
+    } catch (const std::exception& error) {
+        Failed(error.what());
+    }
+}
+
+void SaveGuardBackup::Failed(const std::string& why) {
+    if (failureLogged.exchange(true)) return;
+    Engine::Log::Error("Keeping the backup of the save failed (the saves go on, and every save tries the backup "
+                       "again): " + why);
+}
 
 fs::path SaveGuardBackup::PartialPath(const fs::path& backup) {
     fs::path partial = backup;
@@ -96,12 +120,24 @@ fs::path SaveGuardBackup::PartialPath(const fs::path& backup) {
     return partial;
 }
 
-void SaveGuardBackup::Write(const fs::path& database, const fs::path& backup) {
+std::uint64_t SaveGuardBackup::ContentDigest(const std::vector<unsigned char>& image) {
+    // FNV-1a; the file change counter (bytes 24-27) and version-valid-for number (92-95) are skipped.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        if ((i >= 24 && i < 28) || (i >= 92 && i < 96)) continue;
+        digest = (digest ^ image[i]) * 1099511628211ull;
+    }
+    return digest ^ image.size();
+}
+
+void SaveGuardBackup::WriteImage(const std::vector<unsigned char>& image, const fs::path& backup) {
     const fs::path partial = PartialPath(backup);
     RemoveLeftovers(partial);
     try {
-        CopyPages(database, partial);
-        Sync(partial, O_RDONLY);
+        OpenFile file(partial, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        WriteAll(file, image, partial);
+        file.Sync(partial);
+        file.Close(partial);
         if (rename(partial.c_str(), backup.c_str()) != 0) FailFile("cannot replace the backup", backup, errno);
     } catch (...) {
         RemoveLeftovers(partial);
@@ -109,7 +145,8 @@ void SaveGuardBackup::Write(const fs::path& database, const fs::path& backup) {
     }
     // The rename is only lasting once the directory entry is on the disk too.
     fs::path folder = backup.parent_path();
-    Sync(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+    OpenFile directory(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+    directory.Sync(folder);
 }
 
 } // namespace Quorlan::Tapstride::Save

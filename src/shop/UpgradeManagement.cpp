@@ -89,6 +89,11 @@ void UpgradeManagement::LoadFromDatabase() {
             skip("upgrade " + name + " is not in the catalogue");
         } else if (count < 0) {
             skip("shop count of " + name + " is negative: " + std::to_string(count));
+        } else if (count > MaxCount) {
+            // Far past where the price is infinite; held so that the price and income code cannot overflow.
+            Engine::Log::Error("Saved shop count of " + name + " " + std::to_string(count) + " is out of range; using " +
+                               std::to_string(MaxCount));
+            ShopElements[found->second] = MaxCount;
         } else {
             ShopElements[found->second] = count;
         }
@@ -145,7 +150,9 @@ float UpgradeManagement::GetAllIncomeFromUpgrade(std::string_view element) const
 }
 
 bool UpgradeManagement::IncreamentUpgrade(std::string_view upgrade_name) {
-    const std::int32_t count = ++ShopElements[IndexOf(upgrade_name)];
+    std::int32_t& units = ShopElements[IndexOf(upgrade_name)];
+    if (units >= MaxCount) return false;
+    const std::int32_t count = ++units;
     return count == FirstBand || count == 2 * FirstBand || count % LaterBand == 0;
 }
 

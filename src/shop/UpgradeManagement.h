@@ -24,6 +24,10 @@ namespace Quorlan::Tapstride::Shop {
 /// Process-wide: created on the first Instance() (catalogue, then the saved counts). Main thread only.
 class UpgradeManagement {
 public:
+    /// The most units of one upgrade: far past where its price is infinite, and low enough that no price or
+    /// income computation on a count can overflow. A loaded count above it is held to it.
+    static constexpr std::int32_t MaxCount = 10000;
+
     /// Creates the manager on first use. Throws (and is not created; the next call tries again) when the
     /// catalogue is unusable or the `shop` table cannot be read.
     [[nodiscard]] static UpgradeManagement& Instance();
@@ -51,7 +55,7 @@ public:
     /// Income of one unit at the tier of the current count, without research.
     [[nodiscard]] float GetIncomeForUpgrade(std::string_view upgrade_name) const;
     /// Adds one unit; true when the new count is a threshold (25, 50, 100, 150, ...), after which the next
-    /// unit earns at a higher tier.
+    /// unit earns at a higher tier. At MaxCount nothing is added (false).
     bool IncreamentUpgrade(std::string_view upgrade_name);
     /// How far the count is from the last threshold to the next one, in [0, 1).
     [[nodiscard]] float GetProgressToNextThreshold(std::string_view upgrade_name) const;

@@ -78,7 +78,7 @@ std::int32_t TokensManagement::Token::GetMultiplier() const {
 }
 
 void TokensManagement::Token::StartUpgrade() {
-    TimestampEnd = Config::Timestamp::time() + GetFullUpgradeTime();
+    TimestampEnd = Config::Timestamp::seconds() + GetFullUpgradeTime();
 }
 
 } // namespace Quorlan::Tapstride::Tokens

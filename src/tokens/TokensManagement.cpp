@@ -51,7 +51,7 @@ void TokensManagement::InitEmptyTokens() {
 }
 
 void TokensManagement::LoadTokens() {
-    for (const SQL::TokenDataPack& pack : SQL::SQLConnection::Instance().LoadTokens()) {
+    for (const SQL::TokenDataPack& pack : SQL::SQLConnection::Instance().LoadTokens(SkippedRow)) {
         auto found = indexByName.find(pack.UpgradeName);
         if (found == indexByName.end()) {
             SkippedRow("upgrade " + pack.UpgradeName + " is not in the catalogue");
@@ -75,8 +75,21 @@ void TokensManagement::CheckUpgrades() {
         if (running == Tokens.end()) return;
         actualUpgraded = &*running;
     }
-    if (Config::Timestamp::time() < actualUpgraded->GetTimestamp()) return;
+    const std::int64_t now = Config::Timestamp::seconds();
+    HoldToFullDuration(*actualUpgraded, now);
+    if (now < actualUpgraded->GetTimestamp()) return;
     Complete(*actualUpgraded);
+}
+
+void TokensManagement::HoldToFullDuration(Token& token, std::int64_t now) {
+    // A clock set back after the start (or a damaged row) would otherwise leave the research running for
+    // years, and with it block every other one.
+    const std::int64_t longest = now + token.GetFullUpgradeTime();
+    if (token.GetTimestamp() <= longest) return;
+    Engine::Log::Error("Research of " + token.GetUpgradeName() + " ended later than its full duration from now " +
+                       "(the clock went back?); it now ends in " + std::to_string(token.GetFullUpgradeTime()) +
+                       " seconds");
+    token.UpdateTimestamp(longest);
 }
 
 void TokensManagement::Complete(Token& token) {
@@ -119,7 +132,7 @@ TokensManagement::Token& TokensManagement::Find(std::string_view code_name) cons
     return Tokens[found->second];
 }
 
-std::int32_t TokensManagement::GetTimestampForUpgrade(std::string_view code_name) const {
+std::int64_t TokensManagement::GetTimestampForUpgrade(std::string_view code_name) const {
     return Find(code_name).GetTimestamp();
 }
 
@@ -151,7 +164,7 @@ void TokensManagement::SkipToken() {
     if (actualUpgraded) Complete(*actualUpgraded);
 }
 
-void TokensManagement::SkipToken(std::int32_t newTimestamp) {
+void TokensManagement::SkipToken(std::int64_t newTimestamp) {
     if (actualUpgraded) actualUpgraded->UpdateTimestamp(newTimestamp);
 }
 

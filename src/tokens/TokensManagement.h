@@ -44,7 +44,7 @@ public:
         [[nodiscard]] float GetCost(std::int32_t level) const;
         [[nodiscard]] std::int32_t GetTokenLvl() const { return TokenLvl; }
         /// Unix seconds at which the running research ends; 0 when none runs.
-        [[nodiscard]] std::int32_t GetTimestamp() const { return TimestampEnd; }
+        [[nodiscard]] std::int64_t GetTimestamp() const { return TimestampEnd; }
         /// Seconds the next level's research takes.
         [[nodiscard]] std::int32_t GetFullUpgradeTime() const;
         /// Seconds the research of level `id` takes: (1800 + 900 × index) × 2^(id - 1).
@@ -54,7 +54,7 @@ public:
         /// Starts the next level's research from now (the manager has checked and charged).
         void StartUpgrade();
         [[nodiscard]] bool IsUpgraded() const { return TimestampEnd != 0; }
-        void UpdateTimestamp(std::int32_t newTimestamp) { TimestampEnd = newTimestamp; }
+        void UpdateTimestamp(std::int64_t newTimestamp) { TimestampEnd = newTimestamp; }
 
         [[nodiscard]] const std::string& GetUpgradeName() const { return UpgradeName; }
         [[nodiscard]] std::int32_t GetId() const { return Id; }
@@ -62,7 +62,7 @@ public:
     private:
         std::string UpgradeName;
         std::int32_t TokenLvl = 0;
-        std::int32_t TimestampEnd = 0;
+        std::int64_t TimestampEnd = 0;
         std::int32_t Id = 0;
     };
 
@@ -107,7 +107,7 @@ public:
     void StartUpgrade(std::string_view code_name);
 
     /// The per-token queries raise std::out_of_range for a code name that has no token.
-    [[nodiscard]] std::int32_t GetTimestampForUpgrade(std::string_view code_name) const;
+    [[nodiscard]] std::int64_t GetTimestampForUpgrade(std::string_view code_name) const;
     [[nodiscard]] std::int32_t GetTokenLvl(std::string_view code_name) const;
     /// 1 before any research, 2^level after.
     [[nodiscard]] std::int32_t GetMultiplierForUpgrade(std::string_view code_name) const;
@@ -121,13 +121,15 @@ public:
     /// Completes the watched research at once; nothing when none is watched.
     void SkipToken();
     /// Moves the end of the watched research; nothing when none is watched.
-    void SkipToken(std::int32_t newTimestamp);
+    void SkipToken(std::int64_t newTimestamp);
 
 private:
     TokensManagement();
 
     [[nodiscard]] Token& Find(std::string_view code_name) const;
     void Complete(Token& token);
+    /// A running research never has more left than its whole duration.
+    static void HoldToFullDuration(Token& token, std::int64_t now);
 
     static std::unique_ptr<TokensManagement> instance;
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "BuildInfo.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
+#include "app/QuitSignals.h"
 #include "support/app/HeadlessGame.h"
 
 namespace Quorlan::Tapstride::App::Testing {
@@ -57,6 +60,26 @@ TEST_F(ApplicationTest, ASyntaxErrorFailsBeforeAnythingStarts) {
     EXPECT_NE(errors.str().find("run.txt:3: unknown command 'jump'"), std::string::npos) << errors.str();
     // Not even the data directory was made: the game never started.
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
+}
+
+TEST_F(ApplicationTest, TheQuitSignalsAreCaughtBeforeTheScriptIsRead) {
+    std::signal(SIGTERM, SIG_DFL);
+    QuitSignals::Clear();
+    EXPECT_EQ(RunScript("jump\n"), ExitCode::Failure);
+    // Left at its default, this would end the test program.
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QuitSignals::Received());
+    QuitSignals::Clear();
+}
+
+TEST_F(ApplicationTest, ASecondGameOnTheSameDataFolderEndsWithStatusOneNamingIt) {
+    std::filesystem::create_directories(folder.path() / "data");
+    const DataFolderLock first(folder.path() / "data");
+    EXPECT_EQ(RunScript("frames 3\n"), ExitCode::Failure);
+    EXPECT_NE(errors.str().find("already running with the data folder " + (folder.path() / "data").string()),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(errors.str().find("--headless"), std::string::npos) << errors.str();
 }
 
 TEST_F(ApplicationTest, AFailedExpectationFailsTheRunNamingTheLine) {

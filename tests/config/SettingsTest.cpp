@@ -218,6 +218,7 @@ TEST_F(SettingsTest, LoadSaveSkipsUnusableRowsSilentlyAndNotifiesTheOthers) {
         {"ads_free", "maybe"},
         {"player_lvl", "99999999999"},
         {"first_open", ""},
+        {"screen_width", "-2147483648"}, // the game never saves it: not its row to load
     });
     int cashChanges = 0;
     settings.getConVar("player_cash").OnValueChange.Add([&](ConVar&, const Value&, const Value&) { ++cashChanges; });
@@ -233,6 +234,7 @@ TEST_F(SettingsTest, LoadSaveSkipsUnusableRowsSilentlyAndNotifiesTheOthers) {
     EXPECT_FALSE(settings.getBool("ads_free"));
     EXPECT_EQ(settings.getInt("player_lvl"), 1);
     EXPECT_EQ(settings.getString("first_open"), "");
+    EXPECT_EQ(settings.getInt("screen_width"), 640);
     EXPECT_TRUE(capture.Lines().empty());
 }
 

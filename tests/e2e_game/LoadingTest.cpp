@@ -105,3 +105,36 @@ TEST(LoadingAndStart, TheStartUpHookHasCountedTheLaunchBeforeTheScenes) {
 
 } // namespace
 } // namespace Quorlan::Tapstride::Testing
+
+#include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+#include "save/SaveGuard.h"
+#include "ui/helpers/ErrorCanvas.h"
+#include "ui/helpers/MessageBoxTemplate.h"
+
+namespace Quorlan::Tapstride::Testing {
+namespace {
+
+TEST(LoadingAndStart, ASaveThatCannotBeReadIsToldOnTheMainScreenNamingTheFolder) {
+    LogCapture log;
+    GameSession game(App::GameRunOptions::PlatformServices::Fake, [](const std::filesystem::path& folder) {
+        std::filesystem::create_directory(folder / "data.sqlite"); // what no database can be opened from
+    });
+    game.Run("seconds 5\nexpect active CanvasMain/Sneaker true\n");
+
+    // The error canvas also carries the tap effect; the box is the last thing put on it.
+    Engine::GameObject& canvas = Helpers::UI::ErrorCanvas::Find();
+    ASSERT_GT(canvas.childCount(), 0u);
+    Engine::GameObject& box = canvas.GetChild(canvas.childCount() - 1);
+    ASSERT_EQ(box.name(), "MessageBox");
+    const std::string told = Helpers::UI::MessageBoxTemplate::TextOf(box).text();
+    EXPECT_NE(told.find(game.folder().string()), std::string::npos) << told;
+    EXPECT_NE(told.find("will not save over it"), std::string::npos) << told;
+    // Said once each (the load, the research check), not again at every frame.
+    EXPECT_LT(log.Count(Engine::LogLevel::Error), 10u);
+    EXPECT_FALSE(Save::SaveGuard::Instance()->SaveGame());
+    EXPECT_TRUE(std::filesystem::is_directory(game.folder() / "data.sqlite"));
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Testing

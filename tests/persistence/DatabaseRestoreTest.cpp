@@ -227,3 +227,57 @@ TEST_F(DatabaseRestoreTest, NoByteContentCrashesTheGame) {
 
 } // namespace
 } // namespace Quorlan::Tapstride::SQL
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "persistence/Durability.h"
+#include "persistence/Schema.h"
+#include "persistence/sqlite/Database.h"
+
+namespace Quorlan::Tapstride::SQL {
+namespace {
+
+/// A first launch that dies while it creates the tables: before its journal reached the disk, or after
+/// SQLite had already written pages of the new file (a small cache forces it to).
+class InterruptedFirstLaunchTest : public DatabaseRestoreTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void DieCreatingTables(bool pagesWritten) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Database database(DatabasePath(), Database::OpenMode::ReadWriteCreate);
+            Durability::Apply(database);
+            if (pagesWritten) database.Execute("PRAGMA cache_size = 2");
+            database.Execute("BEGIN");
+            for (std::string_view statement : Schema::CreateStatements)
+                database.Execute(statement);
+            if (pagesWritten) {
+                for (int i = 0; i < 200; ++i)
+                    database.Execute("INSERT INTO `skins_packs` VALUES (hex(randomblob(300)))");
+            }
+            _exit(0); // no commit, no close: as a kill leaves it
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_TRUE(std::filesystem::exists(DatabasePath().string() + "-journal"));
+    }
+};
+
+TEST_P(InterruptedFirstLaunchTest, IsAFirstStartNotADamagedFile) {
+    DieCreatingTables(GetParam());
+    if (GetParam()) {
+        ASSERT_GT(std::filesystem::file_size(DatabasePath()), 0u);
+    }
+    LogCapture log;
+    EXPECT_TRUE(PacksSeenByTheGame().empty());
+    EXPECT_EQ(Files(), std::vector<std::string>{"data.sqlite"});
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, InterruptedFirstLaunchTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "after_pages_were_written" : "before_the_journal_was_flushed"; });
+
+} // namespace
+} // namespace Quorlan::Tapstride::SQL

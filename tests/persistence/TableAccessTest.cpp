@@ -299,7 +299,7 @@ TEST_F(TableAccessTest, ShopCountsMustBeDecimalNumbers) {
 TEST_F(TableAccessTest, ReadersRaiseOnValuesTheGameNeverWrites) {
     const std::pair<const char*, std::function<void(SQLConnection&)>> cases[] = {
         {"INSERT INTO tokens VALUES ('shop', 'two', 0)", [](SQLConnection& c) { (void)c.LoadTokens(); }},
-        {"UPDATE tokens SET level = 1, timestampend = 4294967296", [](SQLConnection& c) { (void)c.LoadTokens(); }},
+        {"UPDATE tokens SET level = 4294967296", [](SQLConnection& c) { (void)c.LoadTokens(); }},
         {"INSERT INTO accessories VALUES ('cap', NULL, 0)", [](SQLConnection& c) { (void)c.GetAccessories(); }},
         {"INSERT INTO skins VALUES ('street', 'red', 'yes', 0)", [](SQLConnection& c) { (void)c.GetSkins(); }},
         {"INSERT INTO skins_packs VALUES (NULL)", [](SQLConnection& c) { (void)c.GetSkinsPacks(); }},
@@ -310,6 +310,46 @@ TEST_F(TableAccessTest, ReadersRaiseOnValuesTheGameNeverWrites) {
         Execute(insert);
         EXPECT_ANY_THROW(read(*connection));
     }
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::SQL
+
+namespace Quorlan::Tapstride::SQL {
+namespace {
+
+TEST_F(TableAccessTest, TheLenientReadersLeaveOutABadRowNamingTableRowAndColumnAndKeepTheOthers) {
+    struct Case {
+        const char* row;
+        const char* named; // what the problem must name
+    };
+    const Case tokenCases[] = {
+        {"('bad', NULL, 0)", "row 2: column 1 (level) holds NULL"},
+        {"('bad', 'two', 0)", "row 2: column 1 (level) holds a text"},
+        {"('bad', 1.0, 0)", "row 2: column 1 (level) holds a real"},
+        {"('bad', 4294967296, 0)", "row 2: column 1 holds 4294967296"},
+        {"('bad', 1, 'soon')", "row 2: column 2 (timestampend) holds a text"},
+        {"(NULL, 1, 0)", "row 2: column 0 (token_name) holds NULL"},
+    };
+    for (const Case& c : tokenCases) {
+        SCOPED_TRACE(c.row);
+        Execute("DELETE FROM tokens");
+        Execute("INSERT INTO tokens VALUES ('good', 2, 4294967296)");
+        Execute(std::string("INSERT INTO tokens VALUES ") + c.row);
+        std::vector<std::string> problems;
+        const auto tokens = connection->LoadTokens([&](const std::string& p) { problems.push_back(p); });
+        EXPECT_EQ(tokens, (std::vector<TokenDataPack>{{"good", 2, 4294967296}}));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("table `tokens`, " + std::string(c.named)), std::string::npos) << problems[0];
+    }
+
+    Execute("INSERT INTO shop VALUES ('A', '3')");
+    Execute("INSERT INTO shop VALUES (NULL, '4')");
+    std::vector<std::string> problems;
+    EXPECT_EQ(connection->GetShopElements([&](const std::string& p) { problems.push_back(p); }),
+              (SQLConnection::ShopElements{{"A", 3}}));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("table `shop`, row 2: column 0 (name) holds NULL"), std::string::npos) << problems[0];
 }
 
 } // namespace

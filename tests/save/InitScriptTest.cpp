@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "persistence/DeviceUtils.h"
 #include "save/InitScript.h"
+#include "save/LoadGate.h"
 #include "platform/app/FakeAppInfo.h"
 #include "platform/device/FakeDevice.h"
 #include "platform/notifications/FakeLocalNotifications.h"
@@ -69,11 +70,15 @@ TEST_F(InitScriptTest, TheIncomeComesFromTheSavedUpgradesAndResearch) {
 
 TEST_F(InitScriptTest, AFailingStepEndsTheHookThereWithTheStepsBeforeItDone) {
     ExecuteSql("INSERT INTO `settings` VALUES ('open_app_count', '4')");
-    ExecuteSql("INSERT INTO `tokens` VALUES ('a', 'no level', 0)"); // the research table cannot be read
+    // A research table of another shape cannot be read at all.
+    ExecuteSql("DROP TABLE `tokens`");
+    ExecuteSql("CREATE TABLE `tokens` (`name`)");
 
     EXPECT_ANY_THROW(InitScript::OnBeforeSceneLoadRuntimeMethod());
     EXPECT_EQ(settings.getInt("open_app_count"), 5);
     EXPECT_EQ(Fakes().LocalNotifications->CancelAllCount(), 1);
+    EXPECT_FALSE(Save::LoadGate::SavesAllowed());
+    EXPECT_NE(Save::LoadGate::Failure().find("token_name"), std::string::npos) << Save::LoadGate::Failure();
 }
 
 TEST_F(InitScriptTest, TheDeviceIdIsThePlatformsPerDeviceIdentifierReadAtEveryCall) {

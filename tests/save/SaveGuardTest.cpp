@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "config/ConVar.h"
 #include "config/Settings.h"
@@ -12,6 +15,9 @@
 #include "platform/analytics/FakeAppEvents.h"
 #include "save/SaveFixture.h"
 #include "skins/PlayerController.h"
+#include "engine/ui/Text.h"
+#include "ui/helpers/ErrorCanvas.h"
+#include "ui/helpers/MessageBoxTemplate.h"
 #include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -28,6 +34,11 @@ public:
 
 class SaveGuardTest : public SaveFixture {
 protected:
+    static std::string ReadFile(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     SaveGuardTest() {
         Save::InitScript::OnBeforeSceneLoadRuntimeMethod();
         // The main sneaker's look: it registers the accessories and skins, which every save writes.
@@ -45,7 +56,11 @@ protected:
 
     void Cash(float value) { settings.setValue("player_cash", value); }
     [[nodiscard]] std::optional<std::string> SavedCash() const { return StoredSetting(MainFile(), "player_cash"); }
-    [[nodiscard]] std::optional<std::string> BackedUpCash() const { return StoredSetting(BackupFile(), "player_cash"); }
+    /// Once the copy the last save started is on the disk.
+    [[nodiscard]] std::optional<std::string> BackedUpCash() const {
+        if (guard) guard->FinishBackup();
+        return StoredSetting(BackupFile(), "player_cash");
+    }
 
     Config::Settings& settings = Config::Settings::Instance();
     SaveGuard* guard = nullptr;
@@ -141,6 +156,7 @@ TEST_F(SaveGuardTest, ACopyLeftHalfWayByAnEarlierAttemptIsReplacedBySoundOne) {
     ASSERT_TRUE(guard->SaveGame());
     Cash(6);
     ASSERT_TRUE(guard->SaveGame());
+    guard->FinishBackup();
     SQL::Database backup(BackupFile(), SQL::Database::OpenMode::ReadOnly);
     EXPECT_EQ(backup.QueryText("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(BackedUpCash(), "5");
@@ -192,6 +208,80 @@ TEST_F(SaveGuardTest, OfflineIncomeIsStampedOnlyOnceTheDailyRewardIsSettled) {
     ASSERT_TRUE(guard->SaveGame());
     EXPECT_EQ(settings.getInt("offline_income"), Now());
     EXPECT_EQ(StoredSetting(MainFile(), "offline_income"), std::to_string(Now()));
+}
+
+TEST_F(SaveGuardTest, AfterAFailedLoadEverySaveIsRefusedAndTheFileKeepsItsProgress) {
+    MakeGuard();
+    Cash(100);
+    ASSERT_TRUE(guard->SaveGame());
+    guard->FinishBackup();
+    const std::string saved = ReadFile(MainFile());
+    // The next start cannot read the research table.
+    ExecuteSql("DROP TABLE `tokens`");
+    ExecuteSql("CREATE TABLE `tokens` (`name`)");
+    const std::string unreadable = ReadFile(MainFile());
+    EXPECT_ANY_THROW(Save::InitScript::OnBeforeSceneLoadRuntimeMethod());
+    log.Clear();
+    // The main screen's message boxes, where the guard tells the player.
+    Helpers::UI::MessageBoxTemplate::Register();
+    Engine::GameObject& boxes = Helpers::UI::ErrorCanvas::Create(scene);
+
+    Cash(0);
+    EXPECT_FALSE(guard->SaveGame());
+    SendAppEvent(Engine::AppEvent::FocusLost);
+    Frames(31, 1.0);
+    EXPECT_EQ(ReadFile(MainFile()), unreadable);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("token_name"));
+    EXPECT_NE(saved, unreadable);
+    ASSERT_EQ(boxes.childCount(), 1u);
+    const std::string told = Helpers::UI::MessageBoxTemplate::TextOf(boxes.GetChild(0)).text();
+    EXPECT_NE(told.find(DataDirectory().string()), std::string::npos) << told;
+}
+
+TEST_F(SaveGuardTest, ABackupThatCannotBeWrittenDoesNotStopTheSaveIsLoggedOnceAndIsTriedAgain) {
+    MakeGuard();
+    std::filesystem::create_directory(BackupFile());
+    for (float cash : {1.0f, 2.0f, 3.0f}) {
+        Cash(cash);
+        ASSERT_TRUE(guard->SaveGame());
+        guard->FinishBackup();
+    }
+    EXPECT_EQ(SavedCash(), "3");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(BackupFile().string()));
+
+    std::filesystem::remove(BackupFile());
+    Cash(4);
+    ASSERT_TRUE(guard->SaveGame());
+    EXPECT_EQ(BackedUpCash(), "3");
+    EXPECT_EQ(SavedCash(), "4");
+}
+
+TEST_F(SaveGuardTest, ADatabaseThatHasNotChangedSinceTheLastBackupIsNotCopiedAgain) {
+    MakeGuard();
+    Cash(1);
+    ASSERT_TRUE(guard->SaveGame());
+    ASSERT_TRUE(guard->SaveGame()); // copies the first save
+    guard->FinishBackup();
+    const auto copied = std::filesystem::last_write_time(BackupFile());
+    const auto inode = [this] {
+        struct stat status {};
+        stat(BackupFile().c_str(), &status);
+        return status.st_ino;
+    };
+    const auto first = inode();
+    ASSERT_TRUE(guard->SaveGame()); // the same content as the first save
+    guard->FinishBackup();
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(std::filesystem::last_write_time(BackupFile()), copied);
+
+    Cash(2);
+    ASSERT_TRUE(guard->SaveGame());
+    ASSERT_TRUE(guard->SaveGame());
+    guard->FinishBackup();
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(BackedUpCash(), "2");
 }
 
 } // namespace

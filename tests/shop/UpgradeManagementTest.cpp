@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,22 @@ TEST_F(UpgradeManagementTest, AnUnusableSavedRowIsSkippedWithOneErrorAndTheRestL
         EXPECT_EQ(upgrades.GetUpgradesCount("alpha"), 0);
         EXPECT_EQ(upgrades.GetUpgradesCount("beta"), 7);
     }
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Shop
+
+namespace Quorlan::Tapstride::Shop {
+namespace {
+
+TEST_F(UpgradeManagementTest, ACountBeyondTheLargestIsHeldAndNoPurchaseGoesPastIt) {
+    Tapstride::Testing::LogCapture log;
+    UpgradeManagement& upgrades = WithCounts({{"alpha", std::numeric_limits<std::int32_t>::max()}});
+    EXPECT_EQ(upgrades.GetUpgradesCount("alpha"), UpgradeManagement::MaxCount);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(std::isnan(upgrades.GetCostForUpgrade("alpha")));
+    EXPECT_FALSE(upgrades.IncreamentUpgrade("alpha"));
+    EXPECT_EQ(upgrades.GetUpgradesCount("alpha"), UpgradeManagement::MaxCount);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "accessories/AccessoriesManagement.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 #include "platform/remote/FakeRemoteSettings.h"
 #include "skins/PlayerController.h"
@@ -56,6 +57,9 @@ protected:
         WriteFile(
             folder / "sprites" / "thumb.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"><rect width="96" height="96"/></svg>)");
+        // The screens built over this content wear the game's own interface art and animations.
+        for (const char* shared : {"anim", "sprites/ui", "sprites/icons"})
+            std::filesystem::create_directory_symlink(gameAssets / shared, folder / shared);
         ForgetCollections();
         UseAssets(folder);
     }
@@ -75,6 +79,7 @@ protected:
         Accessories::AccessoriesManagement::ResetInstance();
     }
 
+    const std::filesystem::path gameAssets = Engine::Resources::AssetsFolder();
     Engine::Image* shoe = nullptr;
     Player::PlayerController* controller = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "accessories/AccessoriesManagement.h"
 #include "config/Settings.h"
+#include "save/LoadGate.h"
 #include "persistence/SQLConnection.h"
 #include "shop/UpgradeManagement.h"
 #include "skins/SkinManagement.h"
@@ -23,6 +24,7 @@ void ForgetGameState() {
     Shop::UpgradeManagement::ResetInstance();
     SQL::SQLConnection::ResetInstance();
     Config::Settings::Instance().Table(nullptr);
+    Save::LoadGate::Reset();
 }
 
 std::filesystem::path MakeTemporaryFolder(std::string_view prefix) {

@@ -7,6 +7,7 @@
 
 #include "config/Settings.h"
 #include "persistence/SQLConnection.h"
+#include "platform/clock/FakeClock.h"
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "support/GameFixture.h"
@@ -255,6 +256,54 @@ TEST_F(TokensManagementTest, QueriesNeedARunningResearchOrAKnownUpgrade) {
     EXPECT_THROW((void)tokens.GetMultiplierForUpgrade("delta"), std::out_of_range);
     EXPECT_THROW((void)tokens.GetCostForToken("delta"), std::out_of_range);
     EXPECT_THROW(tokens.StartUpgrade("delta"), std::out_of_range);
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Tokens
+
+namespace Quorlan::Tapstride::Tokens {
+namespace {
+
+TEST_F(TokensManagementTest, AResearchStartedAfter2038RunsItsFullTimeAndIsSavedWhole) {
+    constexpr std::int64_t After2038 = 2'200'000'000; // 2039-09
+    Fakes().Clock->Set(After2038 * 1000);
+    TokensManagement& tokens = Fresh();
+    Account(100000);
+    tokens.StartUpgrade("alpha");
+    EXPECT_EQ(tokens.GetTimestampForUpgrade("alpha"), After2038 + 1800);
+
+    tokens.CheckUpgrades();
+    AdvanceClock(1799);
+    tokens.CheckUpgrades();
+    EXPECT_EQ(completed, 0);
+
+    // Saved and loaded past the 32-bit range.
+    tokens.SaveTokens();
+    TokensManagement& loaded = Fresh();
+    EXPECT_EQ(loaded.GetTimestampForUpgrade("alpha"), After2038 + 1800);
+    AdvanceClock(1);
+    loaded.CheckUpgrades();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(loaded.GetTokenLvl("alpha"), 1);
+}
+
+TEST_F(TokensManagementTest, AClockSetBackHoldsTheRemainingTimeToTheFullDuration) {
+    TokensManagement& tokens = Fresh();
+    Account(100000);
+    tokens.StartUpgrade("alpha");
+    tokens.CheckUpgrades();
+    Tapstride::Testing::LogCapture log;
+
+    AdvanceClock(-10LL * 365 * 24 * 3600);
+    tokens.CheckUpgrades();
+    EXPECT_EQ(tokens.GetTimestampForUpgrade("alpha"), Now() + 1800);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    tokens.CheckUpgrades();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+
+    AdvanceClock(1800);
+    tokens.CheckUpgrades();
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import accessories  # noqa: E402
+import achievements  # noqa: E402
 import icons  # noqa: E402
 import scenes  # noqa: E402
 import skins  # noqa: E402
@@ -66,6 +67,8 @@ def build():
     for name, display, kind, draw in accessories.ACCESSORIES:
         catalogue.add("Accessories", f"accessories/{name}.svg", accessories.accessory_svg(draw),
                       f"{display} ({kind})")
+    for relative, builder, note, border in achievements.sprites():
+        catalogue.add("Achievements", relative, builder(), note, border)
     for relative, builder, note, border in scenes.sprites():
         group = "Minigames" if relative.startswith("minigames/") else "Screens"
         catalogue.add(group, relative, builder(), note, border)

@@ -54,6 +54,25 @@ def counter_pill():
     return svg
 
 
+def price_pill():
+    """Opaque navy pill for prices on light cards (skin tiles); the currency icon sits on its left end."""
+    svg = Svg(120, 44)
+    svg.rect(0, 2, 120, 42, rx=21, fill=P.BACKGROUND_BOTTOM)
+    svg.rect(0, 0, 120, 40, rx=20, fill=P.BACKGROUND_TOP)
+    return svg
+
+
+def badge():
+    """Red dot with an exclamation mark: something on that screen waits for the player."""
+    svg = Svg(32, 32)
+    svg.circle(16, 17, 15, fill=P.BLACK, opacity=0.25)
+    svg.circle(16, 16, 15, fill="#E8463C")
+    svg.circle(16, 16, 15, fill="none", stroke=P.WHITE, stroke_width=2)
+    svg.rect(14, 7, 4, 12, rx=2, fill=P.WHITE)
+    svg.circle(16, 24, 2.2, fill=P.WHITE)
+    return svg
+
+
 def button(face, lip, pressed=False, border=None):
     svg = Svg(200, 76)
     svg.rect(0, 6, 200, 70, rx=20, fill=lip)
@@ -466,6 +485,8 @@ def sprites():
          (22, 22, 30, 30)),
         ("ui/row_panel.svg", row_panel, "light card for list rows inside panels", (16, 16, 16, 18)),
         ("ui/counter_pill.svg", counter_pill, "translucent pill behind header counters", (22, 22, 21, 21)),
+        ("ui/price_pill.svg", price_pill, "opaque navy pill behind prices on light cards", (20, 20, 20, 22)),
+        ("ui/badge.svg", badge, "notification badge for a toolbar button's corner", None),
         ("ui/button_primary.svg", lambda: button(P.PRIMARY, P.PRIMARY_LIP), "primary button, normal; label area "
          "is the top 70 units (lip below)", (24, 24, 24, 30)),
         ("ui/button_primary_pressed.svg", lambda: button(P.PRIMARY_PRESSED, P.PRIMARY_LIP, pressed=True),

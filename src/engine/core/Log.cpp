@@ -8,17 +8,32 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 namespace Quorlan::Tapstride::Engine {
 namespace {
 
+/// The log file is moved to "<file>.1" (replacing the one before) once it reaches this size, so that a game
+/// left logging for weeks never fills the disk: at most twice this much log is kept.
+constexpr std::uintmax_t RotateAtBytes = 4u << 20;
+/// A line repeated word for word is written once; how often it came since is written when another line comes,
+/// or at the latest after this long.
+constexpr auto RepeatReportInterval = std::chrono::seconds(60);
+
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path filePath;
+    std::uintmax_t fileBytes = 0;
     bool standardError = true;
     std::vector<LogSink*> sinks;
+    // The last line written out, and how many times it has come again since.
+    LogLevel lastLevel = LogLevel::Info;
+    std::string lastMessage;
+    long repeats = 0;
+    std::chrono::steady_clock::time_point repeatsSince;
 };
 
 LogState& State() {
@@ -44,18 +59,62 @@ std::string TimeText() {
     return buffer;
 }
 
+void OpenFile(LogState& state) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(state.filePath, error);
+    state.fileBytes = error ? 0 : size;
+    state.file.clear();
+    state.file.open(state.filePath, std::ios::app);
+}
+
+void RotateFile(LogState& state) {
+    state.file.close();
+    std::filesystem::path older = state.filePath;
+    older += ".1";
+    std::error_code ignored;
+    std::filesystem::rename(state.filePath, older, ignored);
+    OpenFile(state);
+}
+
+void WriteOut(LogState& state, LogLevel level, std::string_view message) {
+    if (state.standardError)
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    if (!state.file.is_open()) return;
+    if (state.fileBytes >= RotateAtBytes) RotateFile(state);
+    const std::string line = TimeText() + " [" + LevelName(level) + "] " + std::string(message) + '\n';
+    state.file << line;
+    state.file.flush();
+    state.fileBytes += line.size();
+    // A full disk: forget the error, so the next line tries again once space is back.
+    if (!state.file) state.file.clear();
+}
+
+void ReportRepeats(LogState& state) {
+    if (state.repeats == 0) return;
+    WriteOut(state, state.lastLevel,
+             "(the line above came " + std::to_string(state.repeats) + " more time" + (state.repeats == 1 ? "" : "s") +
+                 ")");
+    state.repeats = 0;
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
+    // Sinks hear every line; only standard error and the file are spared the repeats.
     for (auto* sink : state.sinks) sink->Write(level, message);
-    if (state.standardError)
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
-    if (state.file.is_open()) {
-        state.file << TimeText() << " [" << LevelName(level) << "] " << message << '\n';
-        state.file.flush();
+    const auto now = std::chrono::steady_clock::now();
+    if (level == state.lastLevel && message == state.lastMessage) {
+        if (state.repeats == 0) state.repeatsSince = now;
+        ++state.repeats;
+        if (now - state.repeatsSince >= RepeatReportInterval) ReportRepeats(state);
+        return;
     }
+    ReportRepeats(state);
+    state.lastLevel = level;
+    state.lastMessage.assign(message);
+    WriteOut(state, level, message);
 }
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -65,8 +124,11 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::SetFile(const std::filesystem::path& path) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
+    ReportRepeats(state);
+    state.lastMessage.clear();
     state.file.close();
-    if (!path.empty()) state.file.open(path, std::ios::app);
+    state.filePath = path;
+    if (!path.empty()) OpenFile(state);
 }
 
 bool Log::SetStandardErrorEnabled(bool enabled) {

@@ -52,6 +52,9 @@ Database::Database(const std::filesystem::path& path, OpenMode mode) : path(path
         throw error;
     }
     sqlite3_extended_result_codes(handle, 1);
+    // Someone else's short lock on the file (a backup tool, the sqlite3 shell) delays a statement instead of
+    // failing it, which at start-up would fail the whole load.
+    sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds);
 }
 
 Database::~Database() {
@@ -88,6 +91,19 @@ std::string Database::QueryText(std::string_view sql) {
     Statement statement = Prepare(sql);
     if (!statement.Step()) return {};
     return statement.ColumnIsNull(0) ? std::string() : statement.ColumnText(0);
+}
+
+std::vector<unsigned char> Database::Serialize() {
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(handle, "main", &size, 0);
+    if (!image) {
+        const int code = sqlite3_errcode(handle);
+        throw SqliteError::FromConnection(handle, code == SQLITE_OK ? SQLITE_NOMEM : code,
+                                          "cannot read database " + path.string());
+    }
+    std::vector<unsigned char> bytes(image, image + size);
+    sqlite3_free(image);
+    return bytes;
 }
 
 bool Database::IsReadOnly() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "persistence/sqlite/Statement.h"
 
@@ -25,6 +26,9 @@ public:
         ReadOnly,        // the file must exist; nothing is written, not even a rolled-back journal
     };
 
+    /// How long a statement waits for another process's lock on the file before it fails.
+    static constexpr int BusyTimeoutMilliseconds = 3000;
+
     /// Opens the file; raises SqliteError naming the path when SQLite cannot.
     Database(const std::filesystem::path& path, OpenMode mode);
     ~Database();
@@ -40,6 +44,11 @@ public:
     void Execute(std::string_view sql);
     /// Runs a PRAGMA (or any statement) that answers with one text value.
     std::string QueryText(std::string_view sql);
+
+    /// The whole database as one file image, read page by page inside one read transaction, so it is a
+    /// consistent snapshot; the pages mostly come from the connection's cache. Raises SqliteError when it
+    /// cannot be read. Not within a write transaction of this connection.
+    [[nodiscard]] std::vector<unsigned char> Serialize();
 
     /// True when SQLite opened the file for reading only (a write-protected file opened read-write).
     [[nodiscard]] bool IsReadOnly() const;

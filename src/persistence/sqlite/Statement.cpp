@@ -149,6 +149,12 @@ std::int32_t Statement::ColumnInt32(int column) const {
     return static_cast<std::int32_t>(value);
 }
 
+std::int64_t Statement::ColumnInt64(int column) const {
+    CheckColumn(column);
+    if (sqlite3_column_type(handle, column) != SQLITE_INTEGER) ThrowWrongKind(column, "an integer");
+    return sqlite3_column_int64(handle, column);
+}
+
 bool Statement::ColumnBoolean(int column) const {
     CheckColumn(column);
     if (sqlite3_column_type(handle, column) != SQLITE_INTEGER) ThrowWrongKind(column, "a boolean (integer)");

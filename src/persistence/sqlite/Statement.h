@@ -51,6 +51,8 @@ public:
     [[nodiscard]] std::string ColumnText(int column) const;
     /// An integer value within 32 bits; anything else raises (std::out_of_range when too large).
     [[nodiscard]] std::int32_t ColumnInt32(int column) const;
+    /// An integer column of any size; anything else raises std::invalid_argument as ColumnInt32 does.
+    [[nodiscard]] std::int64_t ColumnInt64(int column) const;
     /// An integer value: 0 is false, anything else true; other storage classes raise.
     [[nodiscard]] bool ColumnBoolean(int column) const;
 

@@ -1,6 +1,7 @@
 #include "platform/analytics/JsonLinesFile.h"
 
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -25,14 +26,25 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path file) : path(std::move(file))
 bool JsonLinesFile::Append(const nlohmann::json& object) {
     std::string line = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     line += '\n';
+    if (stream.is_open() && bytes >= RotateAtBytes) {
+        stream.close();
+        std::filesystem::path older = path;
+        older += ".1";
+        std::error_code ignored;
+        std::filesystem::rename(path, older, ignored);
+    }
     if (!stream.is_open()) {
         stream.clear();
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        bytes = error ? 0 : size;
         if (EndsInsideLine(path)) line.insert(line.begin(), '\n');
         stream.open(path, std::ios::out | std::ios::app | std::ios::binary);
     }
     if (stream.is_open()) {
         stream.write(line.data(), static_cast<std::streamsize>(line.size()));
         stream.flush();
+        bytes += line.size();
     }
     if (stream.is_open() && stream.good()) {
         failureLogged = false;

@@ -16,8 +16,11 @@ namespace {
 /// The file's bytes, or nothing when it is missing; false when it cannot be used.
 bool ReadFile(const std::filesystem::path& path, std::string& bytes, bool& missing) {
     std::error_code error;
-    missing = !std::filesystem::exists(path, error) && !error;
+    const auto status = std::filesystem::status(path, error);
+    missing = !std::filesystem::exists(status) && (!error || error == std::errc::no_such_file_or_directory);
     if (missing) return true;
+    // A named pipe (or a device) would block the start for ever on opening or reading it.
+    if (!std::filesystem::is_regular_file(status)) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
     // One byte more than allowed tells a file that is too large without reading all of it.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorlan::Tapstride::Engine {
 class AudioSource;
+class Button;
 class GameObject;
 class Scene;
 } // namespace Quorlan::Tapstride::Engine
@@ -42,15 +45,39 @@ void BuildComboBar(Engine::GameObject& canvas, const Tuning& tuning, Engine::Aud
 /// The header: level badge and bar, cash and income per second, boxes and gold bars, the doubling sign.
 void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning);
 
-/// The windows the toolbar opens.
+/// One button of the toolbar: the object's name, its icon and caption, the window it opens (none: the
+/// button is greyed out) and whether it carries a hidden "Badge" for its window to show.
+struct ToolbarEntry {
+    std::string name;
+    std::string icon;
+    std::string caption;
+    Engine::GameObject* window = nullptr;
+    bool badge = false;
+};
+/// The windows the toolbar opens, and its buttons in order from left to right: each group of windows
+/// appends its own entries, and the toolbar spaces whatever it is given over the canvas's width.
 struct Windows {
     Engine::GameObject* shop = nullptr;
     Engine::GameObject* research = nullptr;
+    std::vector<ToolbarEntry> toolbar;
 };
+/// What a window's close button does: close every window, or go back to the one below (a window opened
+/// from another).
+enum class CloseGoes { Out, Back };
+/// A window of the stack: modal, so the toolbar goes while it is up, and its close button clicks and closes it.
+void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::AudioSource* click,
+                CloseGoes goes = CloseGoes::Out);
 /// The shop and research windows, hidden, each hiding the toolbar while shown and closing with its button.
 Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
-/// The bottom toolbar with one button per window.
+/// The skin windows (the pack list and a pack's skins) and the avatar windows (the avatar and its chooser),
+/// appended to `windows` with their toolbar entries.
+void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
+                            Windows& windows);
+/// The bottom toolbar with one button per entry of `windows.toolbar`, as many as fit the canvas's width.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
+/// After the toolbar: hands the windows that show a toolbar badge their badge, and wakes them so that they
+/// follow the game while closed.
+void WireCollectionBadges(Engine::GameObject& canvas, const Windows& windows);
 /// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene.
 void BuildManagers(Engine::Scene& scene);
 /// The ads facade with what the player sees of adverts: the advert card and the banner strip.

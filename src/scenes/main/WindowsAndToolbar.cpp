@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads/BannerPosition.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
@@ -19,29 +21,22 @@ namespace Quorlan::Tapstride::Scenes::MainScene {
 
 namespace {
 
-/// A window of the stack: modal, so the toolbar goes while it is up, its close button closes it, and a tap on
-/// the dimmed area beside it goes back.
-void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::AudioSource* click) {
-    window.AddComponent<Helpers::UI::HideToolbar>();
-    if (Engine::GameObject* scrim = window.Find("Scrim")) {
-        if (auto* shade = scrim->GetComponent<Engine::Image>()) shade->raycastTarget(true);
-        scrim->AddComponent<Helpers::UI::GoBackOnTap>();
-    }
-    close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
-    close.onClick.AddListener([] {
-        if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->CloseWindow();
-    });
-}
-
-void OpenButton(Engine::GameObject& toolbar, std::string name, Engine::Vector2 center, std::string_view icon,
-                std::string caption, Engine::GameObject* window, Engine::AudioSource* click) {
-    Engine::GameObject& slot = Kit::Place(toolbar, std::move(name), center, {96, 88});
-    Engine::GameObject& face = Kit::Place(slot, "Button", {48, 52}, {64, 64});
+void OpenButton(Engine::GameObject& toolbar, const ToolbarEntry& entry, Engine::Vector2 center, float width,
+                Engine::AudioSource* click) {
+    Engine::GameObject& slot = Kit::Place(toolbar, entry.name, center, {width, 88});
+    Engine::GameObject& face = Kit::Place(slot, "Button", {width / 2, 52}, {64, 64});
     Kit::Card(face, Kit::Sprites::ToolbarButton);
-    Kit::Picture(Kit::Place(face, "Icon", {32, 32}, {48, 48}), icon);
+    Kit::Picture(Kit::Place(face, "Icon", {32, 32}, {48, 48}), entry.icon);
     Engine::Button& button = Kit::PressButton(face, click);
-    Kit::Label(Kit::Place(slot, "Caption", {48, 10}, {96, 20}), std::move(caption), Kit::Type::Caption,
+    Kit::Label(Kit::Place(slot, "Caption", {width / 2, 10}, {width - 4, 20}), entry.caption, Kit::Type::Caption,
                Kit::Palette::TextOnDark);
+    if (entry.badge) {
+        // Over the button's top-right corner, where it does not hide the icon.
+        Engine::GameObject& badge = Kit::Place(slot, "Badge", {width / 2 + 30, 80}, {28, 28});
+        Kit::Icon(badge, "sprites/ui/badge");
+        badge.SetActive(false);
+    }
+    Engine::GameObject* window = entry.window;
     if (window == nullptr) {
         button.interactable(false);
         return;
@@ -52,6 +47,24 @@ void OpenButton(Engine::GameObject& toolbar, std::string name, Engine::Vector2 c
 }
 
 } // namespace
+
+void MakeWindow(Engine::GameObject& window, Engine::Button& close, Engine::AudioSource* click, CloseGoes goes) {
+    window.AddComponent<Helpers::UI::HideToolbar>();
+    // A tap on the dimmed area beside the panel goes back.
+    if (Engine::GameObject* scrim = window.Find("Scrim")) {
+        if (auto* shade = scrim->GetComponent<Engine::Image>()) shade->raycastTarget(true);
+        scrim->AddComponent<Helpers::UI::GoBackOnTap>();
+    }
+    close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
+    close.onClick.AddListener([goes] {
+        auto* navigation = Helpers::UI::UIManager::Instance();
+        if (navigation == nullptr) return;
+        if (goes == CloseGoes::Back)
+            navigation->GoBack();
+        else
+            navigation->CloseWindow();
+    });
+}
 
 Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click) {
     Shop::ShopWindowLayout shopLayout;
@@ -66,7 +79,10 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
     Tokens::TokensWindow research = Tokens::BuildTokensWindow(canvas, researchLayout);
     MakeWindow(research.Window, research.CloseButton, click);
 
-    return {&shop.Window, &research.Window};
+    Windows windows{&shop.Window, &research.Window, {}};
+    windows.toolbar.push_back({"Shop", "sprites/ui/icons/shop", "Shop", &shop.Window});
+    windows.toolbar.push_back({"Research", "sprites/ui/icons/research", "Research", &research.Window});
+    return windows;
 }
 
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,
@@ -80,10 +96,15 @@ void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Window
     bar.pivot({0.5f, 0});
     bar.anchoredPosition({0, 0});
     Kit::Card(toolbar, "sprites/ui/toolbar_background", Kit::Taps::Stop);
-    const float spacing = tuning.layout.ToolbarButtonSpacing;
-    OpenButton(toolbar, "Shop", {320 - spacing / 2, height / 2}, "sprites/ui/icons/shop", "Shop", windows.shop, click);
-    OpenButton(toolbar, "Research", {320 + spacing / 2, height / 2}, "sprites/ui/icons/research", "Research",
-               windows.research, click);
+    // The tuned spacing while it fits; more buttons share the width evenly.
+    const auto count = static_cast<float>(windows.toolbar.size());
+    const float spacing = count > 0 ? std::min(tuning.layout.ToolbarButtonSpacing, 640 / count) : 0;
+    const float width = std::min(96.0f, spacing);
+    float x = 320 - spacing * (count - 1) / 2;
+    for (const ToolbarEntry& entry : windows.toolbar) {
+        OpenButton(toolbar, entry, {x, height / 2}, width, click);
+        x += spacing;
+    }
     toolbar.AddComponent<Helpers::UI::Toolbar>();
     toolbar.AddComponent<BannerPosition>();
 }

@@ -1,6 +1,9 @@
 #include "tokens/screen/ResearchPopup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdio>
 
 #include "ads/AdsManagement.h"
@@ -60,7 +63,7 @@ ResearchPopup::ResearchPopup(Engine::GameObject& screen) {
 
 ResearchPopup::~ResearchPopup() = default;
 
-void ResearchPopup::Show(std::int32_t TimeEnd, const Engine::Sprite* Left, const Engine::Sprite* Right,
+void ResearchPopup::Show(std::int64_t TimeEnd, const Engine::Sprite* Left, const Engine::Sprite* Right,
                          std::string_view name) {
     timestampEnd = TimeEnd;
     Parent->SetActive(true);
@@ -83,13 +86,15 @@ bool ResearchPopup::IsShown() const {
 
 void ResearchPopup::Refresh() {
     if (!IsShown()) return;
-    const std::int32_t remaining = timestampEnd - Config::Timestamp::time();
-    if (remaining < 0) {
+    const std::int64_t left = timestampEnd - Config::Timestamp::seconds();
+    if (left < 0) {
         TokensManagement::Instance().SkipToken();
         Engine::Log::Error("Problem with time: fixed");
         Hide();
         return;
     }
+    // The manager holds a research to its full duration, which is well within 32 bits.
+    const auto remaining = static_cast<std::int32_t>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max()));
     MissingTime->text(HoursMinutesSeconds(remaining));
     Fillbar->fillAmount(fulltime > 0 ? 1 - static_cast<float>(remaining) / static_cast<float>(fulltime) : 1);
 
@@ -110,7 +115,8 @@ std::int32_t ResearchPopup::GoldForMinutes(std::int32_t minutes) {
 }
 
 std::int32_t ResearchPopup::GetGold() const {
-    return GoldForMinutes((timestampEnd - Config::Timestamp::time()) / 60);
+    const std::int64_t minutes = (timestampEnd - Config::Timestamp::seconds()) / 60;
+    return GoldForMinutes(static_cast<std::int32_t>(std::clamp<std::int64_t>(minutes, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
 void ResearchPopup::SkipGold() {
@@ -130,8 +136,8 @@ void ResearchPopup::SkipAD() {
 }
 
 void ResearchPopup::OnAdWatched() {
-    const std::int32_t now = Config::Timestamp::time();
-    const std::int32_t half = (timestampEnd - now) / 2;
+    const std::int64_t now = Config::Timestamp::seconds();
+    const std::int64_t half = (timestampEnd - now) / 2;
     if (WatchedResearch()) TokensManagement::Instance().SkipToken(now + half);
     timestampEnd = now + half;
     Refresh();

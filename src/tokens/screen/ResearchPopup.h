@@ -34,7 +34,7 @@ public:
     ~ResearchPopup() override;
 
     /// Shows the research of `name` ending at `TimeEnd` with the pictures of the level it leaves and reaches.
-    void Show(std::int32_t TimeEnd, const Engine::Sprite* Left, const Engine::Sprite* Right, std::string_view name);
+    void Show(std::int64_t TimeEnd, const Engine::Sprite* Left, const Engine::Sprite* Right, std::string_view name);
     void Hide();
     [[nodiscard]] bool IsShown() const;
     /// The per-frame countdown, bar and button labels; nothing while hidden. An end time already passed
@@ -50,7 +50,7 @@ public:
     void OnAdWatched() override;
     void OnAdClosed() override;
 
-    [[nodiscard]] std::int32_t TimestampEnd() const { return timestampEnd; }
+    [[nodiscard]] std::int64_t TimestampEnd() const { return timestampEnd; }
     [[nodiscard]] std::int32_t Fulltime() const { return fulltime; }
 
     Engine::GameObject* Parent = nullptr;
@@ -66,7 +66,7 @@ public:
     Engine::Text* GoldCount = nullptr;
 
 private:
-    std::int32_t timestampEnd = 0;
+    std::int64_t timestampEnd = 0;
     std::int32_t fulltime = 0;
 };
 

@@ -1,11 +1,13 @@
 #include "ui/loading/LoadedSceneScript.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "config/DateText.h"
 #include "config/LocalDateTime.h"
 #include "config/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "platform/Services.h"
 #include "platform/analytics/IAnalytics.h"
@@ -31,7 +33,13 @@ void LoadedSceneScript::Awake() {
 }
 
 void LoadedSceneScript::Update() {
-    Tokens::TokensManagement::Instance().CheckUpgrades();
+    if (researchUnavailable) return;
+    try {
+        Tokens::TokensManagement::Instance().CheckUpgrades();
+    } catch (const std::exception& error) {
+        researchUnavailable = true;
+        Engine::Log::Error(std::string("Research cannot be checked in this run: ") + error.what());
+    }
 }
 
 void LoadedSceneScript::End() {

@@ -50,5 +50,8 @@ protected:
 
 private:
     Quorlan::Tapstride::Engine::Routine RateApp();
+    /// Set once the research manager could not be made (its database cannot be opened): the check is not
+    /// tried again every frame, each try logging the same failure.
+    bool researchUnavailable = false;
     Quorlan::Tapstride::Engine::Routine FirstWindows();
 };

@@ -130,5 +130,21 @@ TEST_F(EventLogTest, UnwritableFileIsReportedOnceAndRecovers) {
     EXPECT_TRUE(results.back());
 }
 
+TEST_F(EventLogTest, AFullFileIsMovedAsideKeepingOneOlderFileAndEveryLineWhole) {
+    JsonLinesFile file(folder / "events.jsonl");
+    const json record = {{"name", std::string(1000, 'e')}};
+    // About 20 MiB through a file that keeps at most two of 8 MiB.
+    for (int i = 0; i < 20'000; ++i) ASSERT_TRUE(file.Append(record));
+
+    const auto current = folder / "events.jsonl";
+    const auto older = folder / "events.jsonl.1";
+    ASSERT_TRUE(std::filesystem::exists(older));
+    EXPECT_FALSE(std::filesystem::exists(folder / "events.jsonl.2"));
+    EXPECT_LE(std::filesystem::file_size(current), JsonLinesFile::RotateAtBytes);
+    EXPECT_LE(std::filesystem::file_size(older), JsonLinesFile::RotateAtBytes + 2000);
+    for (const auto& name : {"events.jsonl", "events.jsonl.1"})
+        EXPECT_EQ(Records(name).front(), record);
+}
+
 } // namespace
 } // namespace Quorlan::Tapstride::Platform

@@ -8,6 +8,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -161,6 +163,14 @@ TEST_F(DesktopRemoteSettingsTest, OversizedDeepOrRandomFilesNeverCrash) {
         (void)remote.GetFloat("skips_to_ad", 1.0f);
         (void)remote.GetBool("skips_to_ad", false);
     }
+}
+
+TEST_F(DesktopRemoteSettingsTest, ANamedPipeInPlaceOfTheFileIsNotOpenedAndTheFallbacksStay) {
+    ASSERT_EQ(mkfifo((folder / "remote_settings.json").c_str(), 0644), 0);
+    // Opening a pipe with no writer would wait for ever.
+    DesktopRemoteSettings settings(folder);
+    EXPECT_EQ(settings.GetInt("skips_to_ad", 3), 3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
 } // namespace
