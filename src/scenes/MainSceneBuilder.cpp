@@ -44,6 +44,7 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
             MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
             MainScene::BuildCollectionWindows(*build->canvas, build->tuning, build->click, windows);
+            MainScene::BuildFreeRewardWindow(*build->canvas, build->tuning, build->click, windows);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
             MainScene::WireCollectionBadges(*build->canvas, windows);

@@ -73,6 +73,10 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
 /// appended to `windows` with their toolbar entries.
 void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
                             Windows& windows);
+/// The free gold bars and boxes window, woken at once so the cooldowns run from the start, appended to
+/// `windows` with its toolbar entry.
+void BuildFreeRewardWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
+                           Windows& windows);
 /// The bottom toolbar with one button per entry of `windows.toolbar`, as many as fit the canvas's width.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
 /// After the toolbar: hands the windows that show a toolbar badge their badge, and wakes them so that they
