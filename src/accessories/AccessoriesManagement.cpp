@@ -4,23 +4,19 @@
 #include <utility>
 
 #include "accessories/AccessoriesObjectsPack.h"
+#include "config/GameSession.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "collections/SkinAlreadyRegisterException.h"
 
 namespace Quorlan::Tapstride::Accessories {
 
-std::unique_ptr<AccessoriesManagement> AccessoriesManagement::_Instance;
-
 AccessoriesManagement& AccessoriesManagement::Instance() {
-    if (!_Instance) {
-        _Instance.reset(new AccessoriesManagement());
-    }
-    return *_Instance;
+    return Config::GameSession::Get().Ensure<AccessoriesManagement>([] { return std::unique_ptr<AccessoriesManagement>(new AccessoriesManagement()); });
 }
 
 void AccessoriesManagement::ResetInstance() {
-    _Instance.reset();
+    Config::GameSession::Get().Drop<AccessoriesManagement>();
 }
 
 AccessoriesManagement::~AccessoriesManagement() = default;

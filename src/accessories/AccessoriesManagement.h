@@ -24,7 +24,7 @@ namespace Quorlan::Tapstride::Accessories {
 /// reach the table when the save guard calls SaveAccessories; the multiplier is never saved, loading
 /// rebuilds it.
 ///
-/// Process-wide, created empty on the first Instance(); filled by RegisterSkins when the main screen's
+/// One per game session, created empty on the first Instance(); filled by RegisterSkins when the main screen's
 /// PlayerController is created, before the skins. Main thread only.
 class AccessoriesManagement {
 public:
@@ -90,8 +90,6 @@ private:
 
     /// Takes off every worn item and drops them all; the slots are emptied.
     void Clear();
-
-    static std::unique_ptr<AccessoriesManagement> _Instance;
 
     std::vector<std::unique_ptr<Accessory>> accessoriesInOrder;
     std::map<std::string, Accessory*, std::less<>> accessories;

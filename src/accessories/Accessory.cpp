@@ -10,14 +10,11 @@
 
 namespace Quorlan::Tapstride::Accessories {
 
-Config::ConVarFloat* Accessory::accessories_bonus = nullptr;
-
 Accessory::Accessory(const Engine::Sprite* sprite, std::string name, std::int32_t cost, std::int32_t unlock_lvl,
                      AccessoryType accessoryType, PaymentType paymentType, BonusType bonusType, float bonusValue)
     : sprite(sprite), name(std::move(name)), owned(cost == 0), cost(cost), unlock_lvl(unlock_lvl),
-      accessoryType(accessoryType), paymentType(paymentType), bonusType(bonusType), BonusValue(bonusValue) {
-    accessories_bonus = &Config::Settings::Instance().getConVar<Config::ConVarFloat>("accessories_bonus");
-}
+      accessoryType(accessoryType), paymentType(paymentType), bonusType(bonusType), BonusValue(bonusValue),
+      accessories_bonus(&Config::Settings::Instance().getConVar<Config::ConVarFloat>("accessories_bonus")) {}
 
 std::int32_t Accessory::GetCost() const {
     return Skins::PriceWithSkinCostMultiplier(cost);
@@ -44,7 +41,7 @@ void Accessory::DeselectAccesory() {
     slot_id = -1;
 }
 
-long Accessory::WornCount() {
+long Accessory::WornCount() const {
     // The stored multiplier is always 1 + count x 0.05 to float precision, so the count reads back exactly;
     // adding 0.05 to the float itself would carry its rounding error into every later change.
     return std::lround((static_cast<double>(accessories_bonus->getFloat()) - 1.0) / BonusPerItem);

@@ -6,6 +6,7 @@
 #include "accessories/AccessoryType.h"
 #include "accessories/BonusType.h"
 #include "accessories/PaymentType.h"
+#include "engine/res/SpriteHandle.h"
 
 namespace Quorlan::Tapstride::Config {
 class ConVarFloat;
@@ -64,11 +65,11 @@ public:
 
 private:
     /// How many items the stored "accessories_bonus" counts.
-    static long WornCount();
+    [[nodiscard]] long WornCount() const;
     /// Stores the multiplier of `wornCount` worn items into "accessories_bonus" and notifies its listeners.
-    static void StoreBonus(long wornCount);
+    void StoreBonus(long wornCount);
 
-    const Engine::Sprite* sprite;
+    Engine::SpriteHandle sprite;
     std::string name;
     bool owned;
     std::int32_t cost;
@@ -80,9 +81,9 @@ private:
     bool Selected = false;
     std::int32_t slot_id = -1;
 
-    /// The registry's "accessories_bonus", looked up again by every new item so that a registry rebuilt
-    /// since (a relaunch in the same process) is the one changed; the registry keeps it alive.
-    static Config::ConVarFloat* accessories_bonus;
+    /// The registry's "accessories_bonus". The item lives in its session's collection, which goes before
+    /// the session's registry, so the reference never outlives the ConVar.
+    Config::ConVarFloat* accessories_bonus;
 };
 
 } // namespace Quorlan::Tapstride::Accessories

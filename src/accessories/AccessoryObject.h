@@ -6,6 +6,7 @@
 #include "accessories/AccessoryType.h"
 #include "accessories/BonusType.h"
 #include "accessories/PaymentType.h"
+#include "engine/res/SpriteHandle.h"
 
 namespace Quorlan::Tapstride::Engine {
 struct Sprite;
@@ -17,7 +18,7 @@ namespace Quorlan::Tapstride::Accessories {
 struct AccessoryObject {
     std::string Name;
     /// Never null: a missing picture stands in as the engine's placeholder sprite.
-    const Engine::Sprite* Sprite = nullptr;
+    Engine::SpriteHandle Sprite;
     /// Base price in the item's currency; 0 makes it owned from the start.
     std::int32_t Cost = 0;
     /// The player level needed to buy it.

@@ -10,10 +10,7 @@ namespace Quorlan::Lacemend::Helpers::UI {
 
 namespace Engine = Tapstride::Engine;
 
-Tapstride::Config::ConVarInteger* Button_IgnoreAd::AdsIgnore = nullptr;
-
 void Button_IgnoreAd::Awake() {
-    // Looked up by every instance: a rebuilt registry retires the old ConVar, which nothing listens to.
     AdsIgnore = &Tapstride::Config::Settings::Instance().getConVar<Tapstride::Config::ConVarInteger>("skiped_ads");
     auto* button = GetComponent<Engine::Button>();
     if (button == nullptr) {

@@ -17,8 +17,8 @@ public:
     /// A copy adds its own listener to its own button.
     Button_IgnoreAd(const Button_IgnoreAd& other) : ComponentOf(other) {}
 
-    /// "skiped_ads", fetched when an instance is created.
-    static Tapstride::Config::ConVarInteger* AdsIgnore;
+    /// "skiped_ads", fetched when the instance is created; the session's registry outlives the scene.
+    Tapstride::Config::ConVarInteger* AdsIgnore = nullptr;
 
 protected:
     void Awake() override;

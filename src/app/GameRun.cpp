@@ -134,8 +134,6 @@ GameRun::~GameRun() {
     automation.reset();
     systems.reset();
     frameLoop.reset();
-    // Back to the game's own assets for whatever runs next in this process.
-    if (!settings.assetsFolder.empty()) Engine::Resources::UseAssetsFolder({});
 }
 
 bool GameRun::RunFrame() {

@@ -8,6 +8,7 @@
 #include "app/GameRunOptions.h"
 #include "app/ScriptedRunInput.h"
 #include "app/SettingsConVarInspector.h"
+#include "config/GameSession.h"
 #include "engine/backend/PixelSize.h"
 #include "platform/FakeServices.h"
 
@@ -66,6 +67,9 @@ private:
     // Declared in the order they are made; destroyed in reverse, so the loop (and the game's components)
     // goes before the devices it borrows, and the services last of all.
     std::unique_ptr<ServicesInstallation> services;
+    // The game's registry, database and managers for this run; the scenes' components still find them
+    // while they go with the loop.
+    Config::GameSession session;
     Platform::FakeClock* fakeClock = nullptr;
     Platform::SimulatedAdNetwork* adNetwork = nullptr;
     std::optional<Platform::FakeServices> fakes;

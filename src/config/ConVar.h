@@ -52,6 +52,10 @@ public:
     /// setInternalValue propagate and nothing is notified.
     bool setValue(const Value& value);
 
+    /// Gives `target` the value `source` holds, without notifying: the registry puts a ConVar back to its
+    /// default in place, so that whoever holds it keeps a live object.
+    static void Reset(ConVar& target, const ConVar& source) { target.value = source.value; }
+
 protected:
     ConVar(std::string name, Value defaultValue, bool isPrestige, bool canBeSaved);
 

@@ -1,5 +1,6 @@
 #include "config/DateText.h"
 
+#include <cstdio>
 
 #include "config/Format.h"
 #include "config/TextScan.h"
@@ -127,6 +128,12 @@ std::optional<LocalDateTime> Finish(Reader& reader, const Culture& culture, Loca
 }
 
 } // namespace
+
+std::string IsoDate(const LocalDateTime& moment) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", moment.Year, moment.Month, moment.Day);
+    return text;
+}
 
 std::string ShortDate(const LocalDateTime& moment, const Culture& culture) {
     return FormatPattern(culture.ShortDatePattern, moment, culture);

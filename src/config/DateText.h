@@ -18,6 +18,10 @@ std::string ShortDate(const LocalDateTime& moment, const Culture& culture = Cult
 /// Short date, a blank, long time: "1/2/2021 3:04:05 PM", "02.01.2021 15:04:05".
 std::string GeneralDateTime(const LocalDateTime& moment, const Culture& culture = Culture::Current());
 
+/// The date alone in the ISO form, "2021-01-02": what the game stores for dates it reads back later, since
+/// Parse reads it in every culture and a change of language can then never swap day and month.
+std::string IsoDate(const LocalDateTime& moment);
+
 /// Reads a short date, optionally followed by a time (H:mm or H:mm:ss, with the AM/PM
 /// designator where the culture has one), in the culture's order of day, month and
 /// year; also the ISO forms 2021-01-02 and 2021-01-02T15:04:05. A missing time is

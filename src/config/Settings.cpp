@@ -10,6 +10,7 @@
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
 #include "config/Format.h"
+#include "config/GameSession.h"
 #include "persistence/SqlConVarTable.h"
 
 namespace Quorlan::Tapstride::Config {
@@ -23,9 +24,7 @@ namespace {
 } // namespace
 
 Settings& Settings::Instance() {
-    // Never destroyed: ConVars are referenced from everywhere until the process ends.
-    static Settings* instance = new Settings();
-    return *instance;
+    return GameSession::Get().Ensure<Settings>([] { return std::unique_ptr<Settings>(new Settings()); });
 }
 
 ConVar* Settings::Find(std::string_view key) const {

@@ -22,7 +22,7 @@ namespace Quorlan::Tapstride::Config {
 /// ConVar of another kind. Main thread only.
 class Settings {
 public:
-    /// Created empty on first use and never destroyed.
+    /// The open game session's registry, created empty on first use and destroyed with the session.
     static Settings& Instance();
 
     Settings(const Settings&) = delete;
@@ -54,9 +54,9 @@ public:
     /// Registers under its name; a name already present raises std::invalid_argument.
     void AddNewConVar(std::unique_ptr<ConVar> conVar);
 
-    /// Replaces every ConVar by the game's defaults. References to the replaced ConVars
-    /// stay valid (they are kept, no longer registered), but nothing updates them again
-    /// except remote settings.
+    /// Registers the game's ConVars with their defaults, in table order, without notifying. One
+    /// already registered keeps its object, listeners included, and only takes its default value,
+    /// so a cached reference stays live; ConVars added by features are dropped.
     void LoadDefaults();
     /// Stores every row of the `settings` table into its ConVar, notifying. Rows that are
     /// unusable (unknown key, remote ConVar, bad text) are skipped silently; an error of
@@ -85,8 +85,6 @@ private:
 
     std::vector<std::unique_ptr<ConVar>> conVars;
     std::map<std::string, ConVar*, std::less<>> byKey;
-    // Replaced ConVars, kept so that references cached by features never dangle.
-    std::vector<std::unique_ptr<ConVar>> retired;
     std::unique_ptr<ConVarTable> table;
 };
 

@@ -1,5 +1,7 @@
 // The game's console variables with their defaults: the one place that says which keys
 // exist, of what kind, and whether they are saved and survive a prestige reset.
+#include <typeinfo>
+
 #include "BuildInfo.h"
 #include "config/ConVarBool.h"
 #include "config/ConVarDouble.h"
@@ -17,6 +19,17 @@ namespace Quorlan::Tapstride::Config {
 
 namespace {
 
+/// The ConVar of `previous` of the same name and kind, given `fresh`'s value without notifying; `fresh`
+/// itself when there is none.
+std::unique_ptr<ConVar> Reuse(std::vector<std::unique_ptr<ConVar>>& previous, std::unique_ptr<ConVar> fresh) {
+    for (auto& kept : previous) {
+        if (!kept || kept->getName() != fresh->getName() || typeid(*kept) != typeid(*fresh)) continue;
+        ConVar::Reset(*kept, *fresh);
+        return std::move(kept);
+    }
+    return fresh;
+}
+
 constexpr bool Prestige = true;
 constexpr bool Saved = true;
 constexpr bool No = false;
@@ -24,8 +37,9 @@ constexpr bool No = false;
 } // namespace
 
 void Settings::LoadDefaults() {
-    for (auto& conVar : conVars)
-        retired.push_back(std::move(conVar));
+    // A ConVar of the table that is already here keeps its object (and so its listeners and every cached
+    // reference) and only takes the default value; a ConVar added by a feature leaves the registry.
+    std::vector<std::unique_ptr<ConVar>> previous = std::move(conVars);
     conVars.clear();
     byKey.clear();
 
@@ -34,7 +48,7 @@ void Settings::LoadDefaults() {
     const std::int32_t nowSeconds = Timestamp::time();
     const std::string today = DateText::ShortDate(now);
 
-    auto add = [this](std::unique_ptr<ConVar> conVar) { AddNewConVar(std::move(conVar)); };
+    auto add = [this, &previous](std::unique_ptr<ConVar> fresh) { AddNewConVar(Reuse(previous, std::move(fresh))); };
     add(std::make_unique<ConVarString>("first_open", DateText::GeneralDateTime(now), Prestige, Saved));
     add(std::make_unique<ConVarString>("last_version", TAPSTRIDE_VERSION, Prestige, Saved));
     add(std::make_unique<ConVarInteger>("open_app_count", 0, No, Saved));

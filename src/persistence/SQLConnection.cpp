@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "config/GameSession.h"
 #include "persistence/DatabaseRestore.h"
 #include "persistence/Durability.h"
 #include "persistence/PersistentDataDirectory.h"
@@ -16,11 +17,6 @@
 namespace Quorlan::Tapstride::SQL {
 
 namespace {
-std::unique_ptr<SQLConnection>& SharedInstance() {
-    static std::unique_ptr<SQLConnection> instance;
-    return instance;
-}
-
 /// SQLite's own messages rarely say which file they are about.
 SqliteError NamingPath(const SqliteError& error, const std::filesystem::path& path) {
     if (std::string_view(error.what()).find(path.string()) != std::string_view::npos) return error;
@@ -29,13 +25,12 @@ SqliteError NamingPath(const SqliteError& error, const std::filesystem::path& pa
 } // namespace
 
 SQLConnection& SQLConnection::Instance() {
-    auto& instance = SharedInstance();
-    if (!instance) instance = std::make_unique<SQLConnection>(PersistentDataDirectory() / "data.sqlite");
-    return *instance;
+    return Config::GameSession::Get().Ensure<SQLConnection>(
+        [] { return std::make_unique<SQLConnection>(PersistentDataDirectory() / "data.sqlite"); });
 }
 
 void SQLConnection::ResetInstance() {
-    SharedInstance().reset();
+    Config::GameSession::Get().Drop<SQLConnection>();
 }
 
 SQLConnection::SQLConnection(std::filesystem::path databasePath) : databasePath(std::move(databasePath)) {

@@ -47,7 +47,7 @@ public:
     /// given its tables on first access. Raises (and is not created) when that fails; the next
     /// access tries again.
     static SQLConnection& Instance();
-    /// Forgets the process's database, closing its connection, so that the next Instance()
+    /// Forgets the session's database, closing its connection, so that the next Instance()
     /// starts over with the data directory then installed. For tests and the headless driver.
     static void ResetInstance();
 

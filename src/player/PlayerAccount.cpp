@@ -11,6 +11,7 @@
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
 #include "config/Format.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "config/TextMechanic.h"
 #include "config/Timestamp.h"
@@ -26,8 +27,6 @@
 namespace Quorlan::Tapstride::Player {
 
 namespace {
-
-PlayerAccount* current = nullptr;
 
 constexpr std::string_view TotalCash = "total_cash";
 constexpr std::string_view TotalSpend = "total_spend";
@@ -59,7 +58,12 @@ std::string_view CurrencyOf(VariableType type) {
 } // namespace
 
 PlayerAccount* PlayerAccount::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<PlayerAccount>();
+}
+
+PlayerAccount& PlayerAccount::Loaded(std::string_view purpose) {
+    if (PlayerAccount* account = Instance()) return *account;
+    throw std::logic_error(std::string(purpose) + " needs the player account of the main scene");
 }
 
 void PlayerAccount::Awake() {
@@ -70,13 +74,13 @@ void PlayerAccount::Awake() {
     CheckNewLvl();
     // A saved bar past its level has just been settled; show the bar of the level it settled on.
     ResizeBar();
-    current = this;
+    Config::GameSession::Get().Publish(this);
 }
 
 void PlayerAccount::OnDestroy() {
     incomeChanged.Reset();
     bonusChanged.Reset();
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 void PlayerAccount::Load() {

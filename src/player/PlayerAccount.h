@@ -42,6 +42,10 @@ public:
 
     /// The account of the loaded main scene: set at the end of Awake, cleared when it is destroyed.
     [[nodiscard]] static PlayerAccount* Instance();
+    /// The account every payment, charge and balance check goes through. The main scene always holds
+    /// one, so its absence is a wiring fault: std::logic_error "<purpose> needs the player account of the
+    /// main scene", which ends the callback that asked (the engine logs it) before anything is paid.
+    [[nodiscard]] static PlayerAccount& Loaded(std::string_view purpose);
 
     // The account is one of a kind per scene: it holds subscriptions and is never copied from a template.
     PlayerAccount() = default;

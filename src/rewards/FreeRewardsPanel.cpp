@@ -10,8 +10,8 @@ namespace Quorlan::Tapstride::Popups {
 
 namespace {
 
-constexpr Engine::Vector2 RowSize{560, 120};
-constexpr Engine::Vector2 ButtonSize{200, 72};
+constexpr Engine::Vector2 RowSize{528, 104};
+constexpr Engine::Vector2 ButtonSize{172, 72};
 
 const char* NameOf(FreeReward::RewardType type) {
     return type == FreeReward::RewardType::GOLD ? "GOLD" : "BOX";
@@ -49,12 +49,12 @@ std::vector<FreeReward*> BuildFreeRewardRows(Engine::GameObject& parent, const F
         Engine::GameObject& row =
             Kit::Place(parent, std::string("Free_") + NameOf(offer.Type), center, RowSize, Kit::Anchor::top);
         Kit::Card(row, Kit::Sprites::RowPanel);
-        Kit::Icon(Kit::Place(row, "Icon", {70, 60}, {88, 88}), offer.Sprite);
-        Engine::GameObject& count = Kit::Place(row, "Count", {190, 60}, {120, 60});
+        Kit::Icon(Kit::Place(row, "Icon", {56, RowSize.y / 2}, {72, 72}), offer.Sprite);
+        Engine::GameObject& count = Kit::Place(row, "Count", {170, RowSize.y / 2}, {120, 60});
         Engine::Text& countText = Kit::Label(count, "", Kit::Type::Large, Kit::Palette::TextOnLight,
                                              Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
 
-        Engine::GameObject& claim = Kit::Place(row, "Claim", {-120, 60}, ButtonSize, Kit::Anchor::bottomRight);
+        Engine::GameObject& claim = Kit::Place(row, "Claim", {-100, RowSize.y / 2}, ButtonSize, Kit::Anchor::bottomRight);
         Kit::PrimaryButton(claim, click);
         Engine::Text& label = Kit::Label(Kit::Fill(claim, "Label", {}), "", Kit::Type::Body, Kit::Palette::TextOnDark,
                                          Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);

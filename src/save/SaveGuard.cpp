@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accessories/AccessoriesManagement.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
@@ -29,8 +30,6 @@ namespace Quorlan::Tapstride::Save {
 
 namespace {
 
-SaveGuard* current = nullptr;
-
 Platform::IAppEvents& AppEvents() {
     return Platform::Services::Current().AppEvents();
 }
@@ -47,7 +46,7 @@ template <class Step> void Attempt(const char* what, Step&& step) {
 } // namespace
 
 SaveGuard* SaveGuard::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<SaveGuard>();
 }
 
 SaveGuard::SaveGuard() = default;
@@ -63,7 +62,7 @@ void SaveGuard::Awake() {
     }
     // Without a database now, every save tries to open it again.
     Attempt("Opening the save database", [this] { TakeDatabasePaths(); });
-    current = this;
+    Config::GameSession::Get().Publish(this);
     inactiveNotifications = GetComponent<SaveGuardNotifications>();
     StartCoroutine(AutoSave());
 }
@@ -77,7 +76,7 @@ void SaveGuard::Start() {
 }
 
 void SaveGuard::OnDestroy() {
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
     // A quit waits for a backup in flight rather than leaving it to the process's end.
     FinishBackup();
 }
@@ -100,7 +99,13 @@ Engine::Routine SaveGuard::AutoSave() {
     }
 }
 
+void SaveGuard::Stop() {
+    stopped = true;
+    StopAllCoroutines();
+}
+
 bool SaveGuard::SaveGame() {
+    if (stopped) return false;
     if (!LoadGate::SavesAllowed()) {
         if (!refusalLogged) {
             Engine::Log::Error("Not saving: the save could not be loaded at start-up (" + LoadGate::Failure() +
@@ -168,6 +173,7 @@ void SaveGuard::MakeNotifications() {
 }
 
 void SaveGuard::OnApplicationPause(bool paused) {
+    if (stopped) return;
     SaveGame();
     if (paused) return;
     if (AppEvents().IsInitialized()) {
@@ -178,6 +184,7 @@ void SaveGuard::OnApplicationPause(bool paused) {
 }
 
 void SaveGuard::OnApplicationFocus(bool focused) {
+    if (stopped) return;
     if (focused) {
         Attempt("Reopening the save database", [] { SQL::SQLConnection::Instance().OpenConnection(); });
         SaveGame();

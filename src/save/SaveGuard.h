@@ -56,6 +56,10 @@ public:
     /// The part of a save after the backup: "offline_income" stamped as above, then every table in one
     /// transaction, committed. Raises on the first failing step; nothing is kept then.
     static void WriteTables();
+    /// Stops saving for the rest of the run: no autosave, and pause, focus and requests write nothing and
+    /// leave the database closed. For wiping the save, whose files must not be written back before the quit.
+    void Stop();
+    [[nodiscard]] bool Stopped() const { return stopped; }
     /// Asks the reminder scheduler to schedule the inactivity reminders; nothing without one.
     void MakeNotifications();
 
@@ -88,6 +92,8 @@ private:
     void TakeDatabasePaths();
     /// The save itself, backup and tables; raises on the first failing step.
     void WriteSave();
+
+    bool stopped = false;
     /// The database as the previous save left it, for the backup; empty (the backup has reported why) when
     /// it cannot be read.
     std::optional<std::vector<unsigned char>> PreviousSave();

@@ -18,6 +18,7 @@ struct Build {
     Tuning tuning;
     Engine::GameObject* canvas = nullptr;
     Engine::AudioSource* click = nullptr;
+    MainScene::StartupWindows startup;
     Engine::AudioSource* fanfare = nullptr;
 };
 
@@ -44,13 +45,17 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
             MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
             MainScene::BuildCollectionWindows(*build->canvas, build->tuning, build->click, windows);
-            MainScene::BuildFreeRewardWindow(*build->canvas, build->tuning, build->click, windows);
+            MainScene::BuildShellWindows(*build->canvas, build->tuning, build->click, windows);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
             MainScene::WireCollectionBadges(*build->canvas, windows);
+            build->startup = MainScene::BuildStartupWindows(*build->canvas, *windows.boost, build->click);
+            build->startup.rateApp = windows.rateApp;
+            for (const MainScene::ToolbarEntry& entry : windows.toolbar)
+                if (entry.name == "Avatar") build->startup.avatar = entry.window;
         },
         [build](Engine::Scene& scene) {
-            MainScene::BuildManagers(scene);
+            MainScene::BuildManagers(scene, build->startup);
             MainScene::BuildAnnouncements(*build->canvas, build->fanfare);
             MainScene::BuildAdverts(scene, build->click);
             Helpers::UI::ErrorCanvas::Create(scene);

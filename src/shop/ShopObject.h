@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/res/SpriteHandle.h"
+
 namespace Quorlan::Tapstride::Engine {
 struct Sprite;
 }
@@ -16,7 +18,7 @@ struct ShopObject {
     std::string CodeName;
     /// Thumbnail of the shop row; null when the catalogue names none or its file is missing (reported at
     /// load). Owned by Resources for the life of the process.
-    const Engine::Sprite* Sprite = nullptr;
+    Engine::SpriteHandle Sprite;
     /// Price in cash of the first unit; positive.
     float Cost = 0;
     /// Income per second of one unit before tiers and research; positive.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "config/ConVarFloat.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
@@ -53,15 +54,12 @@ float AllUnitsIncome(float income, std::int32_t count) {
 
 } // namespace
 
-std::unique_ptr<UpgradeManagement> UpgradeManagement::instance;
-
 UpgradeManagement& UpgradeManagement::Instance() {
-    if (!instance) instance.reset(new UpgradeManagement());
-    return *instance;
+    return Config::GameSession::Get().Ensure<UpgradeManagement>([] { return std::unique_ptr<UpgradeManagement>(new UpgradeManagement()); });
 }
 
 void UpgradeManagement::ResetInstance() {
-    instance.reset();
+    Config::GameSession::Get().Drop<UpgradeManagement>();
 }
 
 UpgradeManagement::UpgradeManagement()

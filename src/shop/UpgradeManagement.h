@@ -21,7 +21,7 @@ namespace Quorlan::Tapstride::Shop {
 /// game, which it writes into "dollars_per_second". Counts live in memory and reach the `shop` table when
 /// the save guard calls SaveShopElements.
 ///
-/// Process-wide: created on the first Instance() (catalogue, then the saved counts). Main thread only.
+/// One per game session: created on the first Instance() (catalogue, then the saved counts). Main thread only.
 class UpgradeManagement {
 public:
     /// The most units of one upgrade: far past where its price is infinite, and low enough that no price or
@@ -82,8 +82,6 @@ private:
     [[nodiscard]] std::size_t IndexOf(std::string_view upgradeName) const;
     /// The same, raising std::out_of_range.
     [[nodiscard]] std::size_t At(std::string_view upgradeName) const;
-
-    static std::unique_ptr<UpgradeManagement> instance;
 
     /// The catalogue in its order, and the units owned of each, index for index.
     std::vector<ShopObject> ShopElementsObject;

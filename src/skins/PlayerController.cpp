@@ -4,6 +4,7 @@
 #include <string>
 
 #include "accessories/AccessoriesManagement.h"
+#include "config/GameSession.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "skins/Skin.h"
@@ -11,12 +12,8 @@
 
 namespace Quorlan::Tapstride::Player {
 
-namespace {
-PlayerController* current = nullptr;
-}
-
 PlayerController* PlayerController::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<PlayerController>();
 }
 
 void PlayerController::SetShow(Skins::Skin& skin) {
@@ -28,7 +25,7 @@ void PlayerController::SetShow(Skins::Skin& skin) {
 
 void PlayerController::Awake() {
     // First, so that the skins' registration can put each pack's default skin on this sneaker.
-    current = this;
+    Config::GameSession::Get().Publish(this);
     // The accessories first: they bring the income multiplier to its saved worth. A collection that cannot
     // be registered is reported and stays uninitialised (and unsaved); it does not cost the other one.
     try {
@@ -44,9 +41,7 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnDestroy() {
-    if (current == this) {
-        current = nullptr;
-    }
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 } // namespace Quorlan::Tapstride::Player

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/res/SpriteHandle.h"
+
 namespace Quorlan::Tapstride::Engine {
 struct Sprite;
 }
@@ -45,7 +47,7 @@ public:
     void SelectSkin();
 
 private:
-    const Engine::Sprite* sprite;
+    Engine::SpriteHandle sprite;
     std::string name;
     bool owned;
     std::int32_t cost;

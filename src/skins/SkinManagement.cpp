@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "config/GameSession.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
 #include "skins/PlayerController.h"
@@ -11,23 +12,17 @@
 
 namespace Quorlan::Tapstride::Skins {
 
-std::unique_ptr<SkinManagement> SkinManagement::_Instance;
-
 SkinManagement& SkinManagement::Instance() {
-    if (!_Instance) {
-        _Instance.reset(new SkinManagement());
-    }
-    return *_Instance;
+    return Config::GameSession::Get().Ensure<SkinManagement>([] { return std::unique_ptr<SkinManagement>(new SkinManagement()); });
 }
 
 void SkinManagement::ResetInstance() {
-    if (_Instance) {
-        _Instance->Clear();
-    }
-    _Instance.reset();
+    Config::GameSession::Get().Drop<SkinManagement>();
 }
 
-SkinManagement::~SkinManagement() = default;
+SkinManagement::~SkinManagement() {
+    Clear();
+}
 
 void SkinManagement::Clear() {
     // Whatever the sneaker shows came from this registry: it must not keep pointing at a dropped skin.

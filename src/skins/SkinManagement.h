@@ -22,7 +22,7 @@ namespace Quorlan::Tapstride::Skins {
 /// packs, keys do not. Ownership and selection live in memory and reach the tables when the save guard
 /// calls SaveSkins.
 ///
-/// Process-wide, created empty on the first Instance(); filled by RegisterSkins when the main screen's
+/// One per game session, created empty on the first Instance(); filled by RegisterSkins when the main screen's
 /// PlayerController is created (it shows the selected skin, so it must exist first). Main thread only.
 class SkinManagement {
 public:
@@ -81,8 +81,6 @@ private:
     /// Drops every skin and pack; PlayerController stops pointing at any of them.
     void Clear();
     SkinPack& AddPack(std::string_view name, std::int32_t cost);
-
-    static std::unique_ptr<SkinManagement> _Instance;
 
     // Owned in registration order; the maps find them by key and by pack name.
     std::vector<std::unique_ptr<Skin>> skinsInOrder;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/res/SpriteHandle.h"
+
 namespace Quorlan::Tapstride::Engine {
 struct Sprite;
 }
@@ -14,7 +16,7 @@ struct SkinObject {
     /// The skin's name within its pack; "default" is the pack's free skin.
     std::string Name;
     /// Never null: a missing picture stands in as the engine's placeholder sprite.
-    const Engine::Sprite* Sprite = nullptr;
+    Engine::SpriteHandle Sprite;
     /// Base price in gold bars; 0 makes the skin owned from the start.
     std::int32_t Cost = 0;
     /// Base price in boxes.

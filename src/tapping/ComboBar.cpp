@@ -1,6 +1,7 @@
 #include "tapping/ComboBar.h"
 
 #include "config/ConVarBool.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
@@ -16,19 +17,17 @@ using Quorlan::Tapstride::Player::PlayerAccount;
 
 namespace {
 
-ComboBar* current = nullptr;
-
 /// Experience for seeing a combo through.
 constexpr int ComboExperience = 5;
 
 } // namespace
 
 ComboBar* ComboBar::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<ComboBar>();
 }
 
 void ComboBar::Awake() {
-    current = this;
+    Config::GameSession::Get().Publish(this);
     cv_cleanShoeArrow = &Config::Settings::Instance().getConVar<Config::ConVarBool>("clean_shoe_arrow");
     clearShoe = GetComponent<ClearShoe>();
     if (clearShoe) clearShoe->enabled(false);
@@ -38,7 +37,7 @@ void ComboBar::Awake() {
 
 void ComboBar::OnDestroy() {
     if (listenedButton) listenedButton->onClick.RemoveListener(startListener);
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 void ComboBar::Click() {
@@ -79,7 +78,7 @@ void ComboBar::Update() {
 void ComboBar::EndCombo() {
     _IsCombo = false;
     Play(RestState);
-    if (PlayerAccount* account = PlayerAccount::Instance()) account->AddExperiencePoints(ComboExperience);
+    PlayerAccount::Loaded("a combo").AddExperiencePoints(ComboExperience);
     Show(Arrow, false);
     if (clearShoe) clearShoe->enabled(false);
     Show(ComboWindow, false);

@@ -1,13 +1,15 @@
 #include "tapping/ITapGate.h"
 
-namespace {
-ITapGate* published = nullptr;
-}
+#include "config/GameSession.h"
 
 ITapGate* ITapGate::Instance() {
-    return published;
+    return Quorlan::Tapstride::Config::GameSession::PublishedCurrent<ITapGate>();
 }
 
 void ITapGate::Instance(ITapGate* gate) {
-    published = gate;
+    if (gate != nullptr) {
+        Quorlan::Tapstride::Config::GameSession::Get().Publish(gate);
+    } else if (auto* session = Quorlan::Tapstride::Config::GameSession::Current()) {
+        session->Publish<ITapGate>(nullptr);
+    }
 }

@@ -37,9 +37,7 @@ constexpr std::int32_t TapsPerExperience = 600;
 constexpr float TapShareOfIncome = 0.1F;
 
 PlayerAccount& Account() {
-    PlayerAccount* account = PlayerAccount::Instance();
-    if (account == nullptr) throw std::logic_error("a tap needs the player account of the main scene");
-    return *account;
+    return PlayerAccount::Loaded("a tap");
 }
 
 /// Halves to even (the default rounding mode), held within the 32-bit range; anything below 1, and

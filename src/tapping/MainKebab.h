@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Vector2.h"
+#include "engine/res/SpriteHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/EventHandlers.h"
 
@@ -45,7 +46,7 @@ public:
     // Editor fields.
     /// Found on the first child when the component starts, if not set.
     Quorlan::Tapstride::Engine::Animator* animator = nullptr;
-    const Quorlan::Tapstride::Engine::Sprite* GoldBarSprite = nullptr;
+    Quorlan::Tapstride::Engine::SpriteHandle GoldBarSprite;
     const Quorlan::Tapstride::Engine::GameObject* TapEffectTemplate = nullptr;
     const Quorlan::Tapstride::Engine::GameObject* TapTextTemplate = nullptr;
     /// A tap finds a gold bar with probability 1 / MaxChance; expected to be at least 1.

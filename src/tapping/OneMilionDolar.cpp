@@ -19,7 +19,5 @@ void OneMilionDolar::OnDestroy() {
 }
 
 void OneMilionDolar::Click() {
-    PlayerAccount* account = PlayerAccount::Instance();
-    if (account == nullptr) throw std::logic_error("there is no player account to fill");
-    account->Cash(std::numeric_limits<float>::max());
+    PlayerAccount::Loaded("the million-dollar button").Cash(std::numeric_limits<float>::max());
 }

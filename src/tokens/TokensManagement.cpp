@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "config/GameSession.h"
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
 #include "persistence/SQLConnection.h"
@@ -20,15 +21,12 @@ void SkippedRow(const std::string& problem) {
 
 } // namespace
 
-std::unique_ptr<TokensManagement> TokensManagement::instance;
-
 TokensManagement& TokensManagement::Instance() {
-    if (!instance) instance.reset(new TokensManagement());
-    return *instance;
+    return Config::GameSession::Get().Ensure<TokensManagement>([] { return std::unique_ptr<TokensManagement>(new TokensManagement()); });
 }
 
 void TokensManagement::ResetInstance() {
-    instance.reset();
+    Config::GameSession::Get().Drop<TokensManagement>();
 }
 
 TokensManagement::TokensManagement() {
@@ -114,14 +112,13 @@ void TokensManagement::StartUpgrade(std::string_view code_name) {
     Token& token = Find(code_name);
     // Refused before paying: a research past the last level could never complete.
     if (token.GetTokenLvl() >= MaxLevel) throw std::logic_error("Max Level = 5");
-    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    if (!account) throw std::logic_error("No player account to pay the research");
+    Player::PlayerAccount& account = Player::PlayerAccount::Loaded("paying a research");
     const float price = token.GetCost();
-    const double cash = account->Cash();
+    const double cash = account.Cash();
     if (cash < price) throw std::runtime_error("Not enough cash");
-    account->Cash(cash - price);
+    account.Cash(cash - price);
     // The cash setter logs a failed payment and keeps the balance; the research is not free then.
-    if (account->Cash() != cash - price) throw std::runtime_error("The research could not be paid");
+    if (account.Cash() != cash - price) throw std::runtime_error("The research could not be paid");
     token.StartUpgrade();
     OnNewUpdateStart.InvokeCatching();
 }

@@ -18,7 +18,7 @@ namespace Quorlan::Tapstride::Tokens {
 /// one research runs at a time, and its end is a Unix time, so it keeps running while the app is closed
 /// and completes in the first CheckUpgrades after the next start.
 ///
-/// Process-wide: created on the first Instance() (one token per upgrade, then the saved `tokens` rows),
+/// One per game session: created on the first Instance() (one token per upgrade, then the saved `tokens` rows),
 /// after the upgrade manager. Events are raised synchronously on the main thread.
 class TokensManagement {
 public:
@@ -130,8 +130,6 @@ private:
     void Complete(Token& token);
     /// A running research never has more left than its whole duration.
     static void HoldToFullDuration(Token& token, std::int64_t now);
-
-    static std::unique_ptr<TokensManagement> instance;
 
     /// In catalogue order; built once by InitEmptyTokens, so pointers into it stay valid until then.
     mutable std::vector<Token> Tokens;

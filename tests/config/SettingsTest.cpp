@@ -19,6 +19,7 @@
 #include "config/ConVarDouble.h"
 #include "config/ConVarFloat.h"
 #include "config/ConVarInteger.h"
+#include "config/GameSession.h"
 #include "persistence/SQLConnection.h"
 #include "persistence/SqlConVarTable.h"
 #include "support/LogCapture.h"
@@ -51,6 +52,7 @@ protected:
     PlatformFakes fakes;
     Platform::FakeRemoteSettings* remote = fakes.remote;
     Culture::Scope culture{"en-US"};
+    GameSession session;
     Settings& settings = Settings::Instance();
     Testing::TemporaryFolder folder{"tapstride-settings"};
     std::unique_ptr<SQL::SQLConnection> database;
@@ -171,15 +173,28 @@ TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
     EXPECT_EQ(settings.getInt("player_lvl"), 1);
 }
 
-TEST_F(SettingsTest, ReloadingDefaultsLeavesOldReferencesValidButStale) {
+TEST_F(SettingsTest, ReloadingDefaultsResetsTheSameObjectsQuietlyAndDropsFeaturesOwnConVars) {
     auto& cash = settings.getConVar<ConVarDouble>("player_cash");
+    std::vector<double> heard;
+    Engine::Subscription listening = cash.OnValueChange.Subscribe(
+        [&](ConVar&, const Value&, const Value& now) { heard.push_back(std::get<double>(now)); });
     cash.setValue(10.0);
+    settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
+
     settings.LoadDefaults();
     EXPECT_EQ(settings.Count(), 45u);
-    EXPECT_EQ(settings.getFloat("player_cash"), 0.0f);
-    EXPECT_NE(&settings.getConVar("player_cash"), &cash);
-    EXPECT_EQ(cash.getDouble(), 10.0); // still readable, no longer registered
-    EXPECT_THROW((void)settings.getConVar<ConVarInteger>("player_cash"), std::invalid_argument);
+    EXPECT_EQ(&settings.getConVar("player_cash"), &cash);
+    EXPECT_EQ(cash.getDouble(), 0.0);
+    EXPECT_EQ(heard, std::vector<double>{10.0}); // the reload itself tells nobody
+    EXPECT_THROW((void)settings.getConVar("extra"), std::invalid_argument);
+
+    // A listener from before the reload hears what the save brings back.
+    database->WriteConVars({&cash});
+    cash.setValue(7.0);
+    settings.LoadDefaults();
+    settings.LoadSave();
+    EXPECT_EQ(cash.getDouble(), 0.0);
+    EXPECT_EQ(heard, (std::vector<double>{10.0, 7.0, 0.0}));
 }
 
 TEST_F(SettingsTest, RemoteKeysFollowTheService) {

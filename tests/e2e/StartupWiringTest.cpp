@@ -4,13 +4,11 @@
 #include <memory>
 #include <sstream>
 
-#include "accessories/AccessoriesManagement.h"
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "save/SaveGuard.h"
-#include "skins/SkinManagement.h"
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -23,11 +21,6 @@ namespace fs = std::filesystem;
 /// holds only a save guard.
 class StartupWiringTest : public ::testing::Test {
 protected:
-    ~StartupWiringTest() override {
-        Skins::SkinManagement::ResetInstance();
-        Accessories::AccessoriesManagement::ResetInstance();
-    }
-
     /// One launch of the game that plays the script.
     void Run(std::string_view script) {
         App::GameRunOptions options;

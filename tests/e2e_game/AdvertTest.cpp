@@ -21,7 +21,7 @@ constexpr const char* AdSkip = "CanvasMain/Popup_Tokens/Panel/ResearchPopup/Pane
 /// The game a few seconds in: the facade has registered, made its units and loaded a rewarded advert.
 class Adverts : public ::testing::Test {
 protected:
-    Adverts() { game.Run("seconds 6"); }
+    Adverts() { game.Run(std::string(PastTheFirstWindows) + "seconds 2"); }
 
     /// A research running, with its popup and the "Halve the wait" offer on screen.
     void StartResearch() {

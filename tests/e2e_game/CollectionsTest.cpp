@@ -47,7 +47,7 @@ void CopyDataFolder(const std::filesystem::path& from, const std::filesystem::pa
 
 TEST(CollectionsEndToEnd, SkinsAreBoughtWithBothPricesOnlyWhenThePurseCoversThemAndWornAtOnce) {
     GameSession game;
-    game.Run("seconds 4\n" + Tap("CanvasMain/Toolbar/Skins/Button") +
+    game.Run(std::string(PastTheFirstWindows) + Tap("CanvasMain/Toolbar/Skins/Button") +
              Tap("CanvasMain/Popup_Skin1/Panel/List/Content/Grid/classic/Button"));
 
     Purse(10, 5);
@@ -58,11 +58,13 @@ TEST(CollectionsEndToEnd, SkinsAreBoughtWithBothPricesOnlyWhenThePurseCoversThem
     EXPECT_FLOAT_EQ(Setting("player_gold"), 50);
     EXPECT_FLOAT_EQ(Setting("player_boxes"), 1);
     game.Run(Expect("active", std::string(Skins) + "classic_mint/Button/Owned", "false"));
+    EXPECT_EQ(Config::Settings::Instance().getInt("total_ownedskins"), 0) << "the skins hint's count";
 
     Purse(50, 5);
     game.Run(Tap(std::string(Skins) + "classic_mint/Button") +
              Expect("active", std::string(Skins) + "classic_mint/Button/Owned", "true") +
              Expect("active", std::string(Skins) + "classic_mint/Button/Selected", "true"));
+    EXPECT_EQ(Config::Settings::Instance().getInt("total_ownedskins"), 1) << "counted as bought";
     EXPECT_FLOAT_EQ(Setting("player_gold"), 40);
     EXPECT_FLOAT_EQ(Setting("player_boxes"), 3);
     game.Run(Tap(std::string(Skins) + "classic_cherry/Button") +
@@ -85,7 +87,7 @@ TEST(CollectionsEndToEnd, SkinsAreBoughtWithBothPricesOnlyWhenThePurseCoversThem
 
 TEST(CollectionsEndToEnd, TheAvatarSellsByLevelDressesFourSlotsAndCountsTheMultiplier) {
     GameSession game;
-    game.Run("seconds 4\n");
+    game.Run(PastTheFirstWindows);
     Purse(200, 20);
     const std::string hoodie = std::string(Avatar) + "List/Content/Clothes/Grid/hoodie/Button";
     game.Run(Tap("CanvasMain/Toolbar/Avatar/Button") + Expect("active", hoodie + "/Locked", "true") +
@@ -129,7 +131,7 @@ TEST(CollectionsEndToEnd, ATierReachedWhileClosedShowsTheBadgeAndItsClaimSurvive
     float goldAfterClaim = 0;
     {
         GameSession game;
-        std::string taps = "seconds 4\n";
+        std::string taps(PastTheFirstWindows);
         for (int i = 0; i < 100; ++i)
             taps += "tap CanvasMain/Sneaker\n";
         const std::string row = "CanvasMain/Popup_Achievments/Panel/List/Content/total_click/";
@@ -143,7 +145,8 @@ TEST(CollectionsEndToEnd, ATierReachedWhileClosedShowsTheBadgeAndItsClaimSurvive
     GameSession relaunched(
         App::GameRunOptions::PlatformServices::Fake,
         [&afterKill](const std::filesystem::path& folder) { CopyDataFolder(afterKill.path(), folder); });
-    relaunched.Run("seconds 4\n" + Tap("CanvasMain/Toolbar/Achievements/Button") +
+    // The settings never reached the disk before the kill: the relaunch is a first start again.
+    relaunched.Run(std::string(PastTheFirstWindows) + Tap("CanvasMain/Toolbar/Achievements/Button") +
                    Expect("text", "CanvasMain/Popup_Achievments/Panel/List/Content/total_click/Claim/Reward", "10"));
     EXPECT_FLOAT_EQ(Setting("player_gold"), goldAfterClaim);
 }

@@ -20,7 +20,7 @@
 #include "player/PlayerAccount.h"
 #include "shop/UpgradeManagement.h"
 #include "shop/screen/Popup_Shop.h"
-#include "support/GameState.h"
+#include "support/TemporaryFolder.h"
 #include "tokens/TokensManagement.h"
 #include "ui/helpers/ErrorCanvas.h"
 
@@ -69,7 +69,7 @@ protected:
     explicit Feedback(std::unique_ptr<GameSession> session = std::make_unique<GameSession>())
         : game(std::move(session)) {
         Engine::AudioOutput::Install(std::make_unique<RecordingAudioDevice>(played));
-        game->Run("seconds 4");
+        game->Run(PastTheFirstWindows);
         played.clear(); // the interface's own start, if any
     }
     ~Feedback() override { Engine::AudioOutput::InstallSilent(); }
@@ -174,7 +174,7 @@ TEST_F(Feedback, AResearchDoneWhileTheGameWasInTheBackgroundIsAnnouncedOnceOnIts
 }
 
 TEST(ResearchAnnouncement, AResearchDoneWhileTheGameWasClosedIsAnnouncedOnceTheInterfaceShows) {
-    const std::filesystem::path saved = MakeTemporaryFolder("tapstride-e2e-saved");
+    const TemporaryFolder saved("tapstride-e2e-saved");
     {
         GameSession first;
         first.Run("seconds 4");
@@ -185,7 +185,6 @@ TEST(ResearchAnnouncement, AResearchDoneWhileTheGameWasClosedIsAnnouncedOnceTheI
     GameSession second(App::GameRunOptions::PlatformServices::Fake, [&](const std::filesystem::path& folder) {
         std::filesystem::copy_file(saved / "data.sqlite", folder / "data.sqlite");
     });
-    std::filesystem::remove_all(saved);
     second.Run("clock advance 100000\nseconds 2");
     EXPECT_FALSE(Tokens::TokensManagement::Instance().IsAnyUpgraded()) << "completed at start";
     EXPECT_FALSE(GameSession::MainInterfaceShown());

@@ -11,9 +11,9 @@
 namespace Quorlan::Tapstride::Testing {
 namespace {
 
-constexpr const char* Window = "CanvasMain/Popup_FreeRewards";
-constexpr const char* GoldClaim = "CanvasMain/Popup_FreeRewards/Panel/Free_GOLD/Claim";
-constexpr const char* BoxClaim = "CanvasMain/Popup_FreeRewards/Panel/Free_BOX/Claim";
+constexpr const char* Window = "CanvasMain/BoostWindow";
+constexpr const char* GoldClaim = "CanvasMain/BoostWindow/Panel/Free_GOLD/Claim";
+constexpr const char* BoxClaim = "CanvasMain/BoostWindow/Panel/Free_BOX/Claim";
 
 float Gold() { return Player::PlayerAccount::Instance()->Gold(); }
 float Boxes() { return Player::PlayerAccount::Instance()->Boxes(); }
@@ -23,12 +23,14 @@ TEST(FreeRewards, ClaimedFreeThenCoolingDownAcrossARestartThenThroughAnAdvert) {
     const std::filesystem::path saved = kept.path();
     {
         GameSession game;
-        game.Run(std::string("seconds 6\ntap CanvasMain/Toolbar/FreeRewards/Button\nframes 2\n") +
+        game.Run(std::string(PastTheFirstWindows) + "seconds 2\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2\n" +
                  "expect active " + Window + " true\n" + "expect text " + GoldClaim + "/Label Free\n");
         const float gold = Gold();
         const float boxes = Boxes();
         game.Run(std::string("tap ") + GoldClaim + "\nframes 2\n");
-        game.Run(std::string("tap ") + BoxClaim + "\nframes 2\n");
+        // Paying closes the screen, as the reward is announced over the main screen.
+        game.Run(std::string("expect active ") + Window + " false\nseconds 3\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2\ntap " +
+                 BoxClaim + "\nframes 2\n");
         EXPECT_FLOAT_EQ(Gold(), gold + 5);
         EXPECT_FLOAT_EQ(Boxes(), boxes + 3);
         game.Run("focus lost\nframes 2\n");
@@ -38,13 +40,16 @@ TEST(FreeRewards, ClaimedFreeThenCoolingDownAcrossARestartThenThroughAnAdvert) {
     GameSession again(App::GameRunOptions::PlatformServices::Fake, [&](const std::filesystem::path& folder) {
         std::filesystem::copy_file(saved / "data.sqlite", folder / "data.sqlite");
     });
-    again.Run(std::string("seconds 6\ntap CanvasMain/Toolbar/FreeRewards/Button\nframes 2\n") +
+    // A returning player meets the daily reward first.
+    again.Run(std::string("seconds 4\ntap CanvasMain/DailyReward/Panel/Claim\nseconds 4\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2\n") +
               "expect text " + GoldClaim + "/Label \"Watch ad\"\n");
     const float gold = Gold();
-    // The advert offer: watched to the end it pays the advert amount and the button rests five minutes.
+    // The advert offer: watched to the end it pays the advert amount and the button rests five minutes
+    // (counted while the screen is open).
     again.Run(std::string("tap ") + GoldClaim + "\nframes 2\nexpect active Ads/Advert true\nad finish\nframes 2\n");
     EXPECT_FLOAT_EQ(Gold(), gold + 2);
-    again.Run(std::string("seconds 2\nexpect text ") + GoldClaim + "/Label 04:58\n");
+    again.Run(std::string("seconds 3\ntap CanvasMain/Toolbar/Boosts/Button\nseconds 3\nexpect text ") + GoldClaim +
+              "/Label 04:57\n");
     again.Screenshot("free_rewards_cooling");
 }
 

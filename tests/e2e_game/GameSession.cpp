@@ -7,28 +7,34 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/LoadingSceneBuilder.h"
-#include "support/GameState.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Quorlan::Tapstride::Testing {
 
 GameSession::GameSession(App::GameRunOptions::PlatformServices services,
-                         const std::function<void(const std::filesystem::path&)>& prepareFolder) {
-    if (prepareFolder) prepareFolder(data.path());
-    ForgetGameState();
+                         const std::function<void(const std::filesystem::path&)>& prepareFolder)
+    : owned(std::in_place, "tapstride-e2e-game"), data(owned->path()) {
+    if (prepareFolder) prepareFolder(data);
+    Start(services);
+}
+
+GameSession::GameSession(std::filesystem::path existingFolder) : data(std::move(existingFolder)) {
+    Start(App::GameRunOptions::PlatformServices::Fake);
+}
+
+void GameSession::Start(App::GameRunOptions::PlatformServices services) {
     Engine::Random::InitState(7);
     App::GameRunOptions options;
     options.headless = true;
     options.scripted = true;
     options.services = services;
-    options.dataDirectory = data.path();
+    options.dataDirectory = data;
     options.output = &dumps;
     game = std::make_unique<App::GameRun>(std::move(options));
 }
 
 GameSession::~GameSession() {
     game.reset();
-    ForgetGameState();
 }
 
 void GameSession::Run(std::string_view script) {

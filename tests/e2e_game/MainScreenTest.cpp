@@ -47,7 +47,7 @@ int TotalClicks() {
 
 class MainScreen : public ::testing::Test {
 protected:
-    MainScreen() { game.Run("seconds 4"); }
+    MainScreen() { game.Run(PastTheFirstWindows); }
 
     float Cash() const { return Player::PlayerAccount::Instance()->Cash(); }
     UIManager& Navigation() const { return *UIManager::Instance(); }

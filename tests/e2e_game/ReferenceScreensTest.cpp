@@ -72,10 +72,10 @@ TEST_P(ReferenceScreens, MatchTheReviewedPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScreens, ReferenceScreens,
-                         ::testing::Values(Screen{"game_loading", "seconds 1"}, Screen{"game_main_clean", "seconds 6"},
+                         ::testing::Values(Screen{"game_loading", "seconds 1"}, Screen{"game_main_clean", std::string(PastTheFirstWindows) + "seconds 2"},
                                            Screen{"game_main_dirty_combo_ready",
-                                                  "seconds 4\n" + TapsUntilDirty(150) + "seconds 3"},
-                                           Screen{"game_message_box", "seconds 4", "You need internet connection"}),
+                                                  std::string(PastTheFirstWindows) + TapsUntilDirty(150) + "seconds 3"},
+                                           Screen{"game_message_box", std::string(PastTheFirstWindows), "You need internet connection"}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "config/GameSession.h"
 #include "persistence/DatabaseFolder.h"
 #include "persistence/Durability.h"
 #include "persistence/Schema.h"
@@ -46,10 +47,10 @@ TEST_F(SQLConnectionTest, CreatesTheSevenTablesWithTheGamesStatements) {
     EXPECT_EQ(Files(), std::vector<std::string>{"data.sqlite"});
 }
 
-TEST_F(SQLConnectionTest, TheSharedInstanceLivesInThePlatformsDataDirectory) {
+TEST_F(SQLConnectionTest, TheSessionsInstanceLivesInThePlatformsDataDirectory) {
     auto& services = Platform::Services::Current();
     services.DataDirectory(nullptr);
-    SQLConnection::ResetInstance();
+    Config::GameSession session;
     EXPECT_THROW(SQLConnection::Instance(), std::logic_error); // no data directory yet, and no instance made
 
     services.DataDirectory(std::make_unique<Platform::FakeDataDirectory>(folder));
@@ -57,8 +58,6 @@ TEST_F(SQLConnectionTest, TheSharedInstanceLivesInThePlatformsDataDirectory) {
     EXPECT_EQ(shared.DatabasePath(), folder / "data.sqlite");
     EXPECT_EQ(&SQLConnection::Instance(), &shared);
     EXPECT_TRUE(std::filesystem::exists(folder / "data.sqlite"));
-
-    SQLConnection::ResetInstance();
     services.DataDirectory(nullptr);
 }
 

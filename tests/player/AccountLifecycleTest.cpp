@@ -2,6 +2,8 @@
 // indicator, and the periodic analytics flush and leaderboard report.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/scene/GameObject.h"
 #include "player/AccountFixture.h"
 
@@ -31,6 +33,17 @@ TEST_F(AccountLifecycleTest, LoadsItsBalancesFromTheRegistryAndPublishesItself) 
     Engine::Destroy(account.gameObject());
     Frame();
     EXPECT_EQ(PlayerAccount::Instance(), nullptr);
+}
+
+TEST_F(AccountLifecycleTest, WhatNeedsTheAccountRaisesNamingItselfWhileNoneIsLoaded) {
+    try {
+        (void)PlayerAccount::Loaded("a tap");
+        ADD_FAILURE() << "no account is loaded";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "a tap needs the player account of the main scene");
+    }
+    PlayerAccount& account = MakeAccount();
+    EXPECT_EQ(&PlayerAccount::Loaded("a tap"), &account);
 }
 
 TEST_F(AccountLifecycleTest, ThePerSecondTextFollowsIncomeAndTheAccessoriesBonus) {

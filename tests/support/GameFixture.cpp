@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/res/Resources.h"
@@ -30,13 +31,10 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 
 GameFixture::Environment::Environment()
     : fakes(Platform::InstallFakeServices(dataDirectory.path())) {
-    ForgetGameState();
     Config::Settings::Instance().LoadDefaults();
 }
 
 GameFixture::Environment::~Environment() {
-    ForgetGameState();
-    if (ownAssets) Engine::Resources::UseAssetsFolder({});
     Platform::Services::Current().Reset();
 }
 
@@ -101,17 +99,15 @@ void GameFixture::AdvanceClock(std::int64_t seconds) {
 }
 
 void GameFixture::Relaunch() {
-    ForgetGameState();
+    ForgetSavedGame();
     Config::Settings::Instance().LoadDefaults();
     Config::Settings::Instance().LoadSave();
 }
 
 void GameFixture::UseAssets(const std::filesystem::path& folder) {
     // The managers hold sprites of the folder they were built from.
-    Tokens::TokensManagement::ResetInstance();
-    Shop::UpgradeManagement::ResetInstance();
+    Config::GameSession::Get().Drop<Tokens::TokensManagement, Shop::UpgradeManagement>();
     Engine::Resources::UseAssetsFolder(folder);
-    environment.ownAssets = true;
 }
 
 void GameFixture::UseCatalogue(const std::string& objectsJson) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/Culture.h"
+#include "config/GameSession.h"
 #include "engine/backend/FixedAdvanceTextRasterizer.h"
 #include "engine/backend/RecordingRenderer.h"
 #include "engine/backend/ScriptedInputSource.h"
@@ -87,7 +88,8 @@ private:
         TemporaryFolder dataDirectory{"tapstride-game"};
         Platform::FakeServices fakes;
         Config::Culture::Scope culture{Config::Culture::Invariant()};
-        bool ownAssets = false;
+        // Everything of the game the test builds; closed first, before the services it was built over.
+        Config::GameSession session;
     };
     Environment environment;
 

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <string_view>
-
 namespace Quorlan::Tapstride::Testing {
 
-/// Drops everything process-wide that a test may have built (collections, managers, the database
-/// connection, the registry's table), so that the next test starts from nothing.
-void ForgetGameState();
-
-/// A fresh, empty folder under the system's temporary folder, named after `prefix`.
-[[nodiscard]] std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
+/// What a new launch of the game would not find of the open session: the collections, the managers, the
+/// database connection and the registry's table. The registry itself and the scene's components stay.
+void ForgetSavedGame();
 
 } // namespace Quorlan::Tapstride::Testing

@@ -194,6 +194,20 @@ def check(svg, ink):
                  stroke_linejoin="round")
 
 
+def rating_star(svg, ink, face, shine):
+    points = star_points(64, 68, 56, 24, 5)
+    svg.polygon(points, fill=face, **stroke_attrs(ink))
+    svg.polygon(star_points(56, 56, 14, 6, 5), fill=shine, opacity=0.5)
+
+
+def star_on(svg, ink):
+    rating_star(svg, ink, P.GOLD, P.GOLD_LIGHT)
+
+
+def star_off(svg, ink):
+    rating_star(svg, ink, P.DISABLED_LABEL, P.WHITE)
+
+
 ICONS = {
     "gold_bar": (gold_bar, "gold bars (premium currency)"),
     "box": (reward_box, "reward box (shoe box, second premium currency)"),
@@ -207,6 +221,8 @@ ICONS = {
     "trophy": (trophy, "achievements"),
     "lock": (lock, "locked item"),
     "check": (check, "owned / selected marker"),
+    "star_on": (star_on, "a chosen star of the rating"),
+    "star_off": (star_off, "a star of the rating not chosen"),
 }
 
 LARGE = ("gold_bar", "box", "cash", "experience", "boost_cash", "boost_time", "gift", "trophy")

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/anim/ParticleSettings.h"
 #include "engine/anim/ParticleSimulation.h"
+#include "engine/res/SpriteHandle.h"
 #include "engine/scene/Component.h"
 
 namespace Quorlan::Tapstride::Engine {
@@ -22,7 +25,7 @@ public:
 
     /// The picture of every particle (a resource); without one particles are squares of their colour.
     [[nodiscard]] const Sprite* sprite() const { return spriteValue; }
-    void sprite(const Sprite* value) { spriteValue = value; }
+    void sprite(SpriteHandle value) { spriteValue = std::move(value); }
     /// Start playing (rate emission and the play burst) each time the system becomes enabled.
     [[nodiscard]] bool playOnAwake() const { return playOnAwakeValue; }
     void playOnAwake(bool value) { playOnAwakeValue = value; }
@@ -56,7 +59,7 @@ private:
     [[nodiscard]] Vector2 EmitterPosition() const;
 
     ParticleSimulation simulation;
-    const Sprite* spriteValue = nullptr;
+    SpriteHandle spriteValue;
     bool playOnAwakeValue = false;
     bool playing = false;
     /// Fractional particles owed by the rate between frames.

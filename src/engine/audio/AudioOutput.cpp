@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/scene/EngineContext.h"
 
 namespace Quorlan::Tapstride::Engine {
 
@@ -12,8 +13,7 @@ struct OutputState {
 };
 
 OutputState& State() {
-    static OutputState state;
-    return state;
+    return EngineContext::Current().Get<OutputState>();
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backend/BackendEvents.h"
+#include "engine/scene/EngineContext.h"
 
 namespace Quorlan::Tapstride::Engine {
 
@@ -43,8 +44,7 @@ struct InputState {
 };
 
 InputState& State() {
-    static InputState state;
-    return state;
+    return EngineContext::Current().Get<InputState>();
 }
 
 bool Contains(const std::vector<int>& ids, int id) {

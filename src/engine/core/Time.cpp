@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/EngineContext.h"
+
 namespace Quorlan::Tapstride::Engine {
 
 namespace {
@@ -18,61 +20,65 @@ struct Clock {
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
 };
-Clock clock;
+
+Clock& TheClock() {
+    return EngineContext::Current().Get<Clock>();
+}
 } // namespace
 
 float Time::deltaTime() {
-    return clock.inFixedStep ? clock.fixedDeltaTime : clock.deltaTime;
+    return TheClock().inFixedStep ? TheClock().fixedDeltaTime : TheClock().deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return clock.unscaledDeltaTime;
+    return TheClock().unscaledDeltaTime;
 }
 float Time::fixedDeltaTime() {
-    return clock.fixedDeltaTime;
+    return TheClock().fixedDeltaTime;
 }
 void Time::fixedDeltaTime(float seconds) {
-    clock.fixedDeltaTime = std::max(seconds, 0.0001f);
+    TheClock().fixedDeltaTime = std::max(seconds, 0.0001f);
 }
 float Time::maximumDeltaTime() {
-    return clock.maximumDeltaTime;
+    return TheClock().maximumDeltaTime;
 }
 void Time::maximumDeltaTime(float seconds) {
-    clock.maximumDeltaTime = std::max(seconds, 0.0001f);
+    TheClock().maximumDeltaTime = std::max(seconds, 0.0001f);
 }
 double Time::time() {
-    return clock.inFixedStep ? clock.fixedTime : clock.time;
+    return TheClock().inFixedStep ? TheClock().fixedTime : TheClock().time;
 }
 double Time::unscaledTime() {
-    return clock.unscaledTime;
+    return TheClock().unscaledTime;
 }
 double Time::realtimeSinceStartup() {
-    return clock.realtime;
+    return TheClock().realtime;
 }
 std::uint64_t Time::frameCount() {
-    return clock.frameCount;
+    return TheClock().frameCount;
 }
 float Time::timeScale() {
-    return clock.timeScale;
+    return TheClock().timeScale;
 }
 void Time::timeScale(float scale) {
-    clock.timeScale = std::max(scale, 0.0f);
+    TheClock().timeScale = std::max(scale, 0.0f);
 }
 bool Time::inFixedTimeStep() {
-    return clock.inFixedStep;
+    return TheClock().inFixedStep;
 }
 
 void Time::Reset() {
-    clock = Clock{};
+    TheClock() = Clock{};
 }
 
 double Time::frameTime() {
-    return clock.time;
+    return TheClock().time;
 }
 double Time::frameRealtime() {
-    return clock.realtime;
+    return TheClock().realtime;
 }
 
 void Time::BeginFrame(double unscaledSeconds) {
+    Clock& clock = TheClock();
     unscaledSeconds = std::max(unscaledSeconds, 0.0);
     ++clock.frameCount;
     clock.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
@@ -84,12 +90,13 @@ void Time::BeginFrame(double unscaledSeconds) {
 }
 
 void Time::EnterFixedStep(double fixedTime) {
+    Clock& clock = TheClock();
     clock.fixedTime = fixedTime;
     clock.inFixedStep = true;
 }
 
 void Time::LeaveFixedStep() {
-    clock.inFixedStep = false;
+    TheClock().inFixedStep = false;
 }
 
 } // namespace Quorlan::Tapstride::Engine

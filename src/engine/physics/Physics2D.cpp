@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/IEngineSystem.h"
 
@@ -95,9 +96,7 @@ void Deliver(const ContactEvent& event) {
 } // namespace
 
 PhysicsWorld& Physics2D::world() {
-    // Never destroyed, as the body registry (see PhysicsBody.cpp).
-    static auto* world = new PhysicsWorld();
-    return *world;
+    return EngineContext::Current().Get<PhysicsWorld>();
 }
 
 Vector2 Physics2D::gravity() { return ToUnits(world().Gravity()); }
@@ -107,8 +106,7 @@ void Physics2D::gravity(Vector2 value) {
 }
 
 IEngineSystem& Physics2D::system() {
-    static PhysicsStepSystem system;
-    return system;
+    return EngineContext::Current().Get<PhysicsStepSystem>();
 }
 
 void Physics2D::Simulate(float seconds) {

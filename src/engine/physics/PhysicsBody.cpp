@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,13 +20,12 @@ namespace Quorlan::Tapstride::Engine {
 
 namespace {
 
-using Registry = std::unordered_map<const GameObject*, std::unique_ptr<PhysicsBody>>;
+struct Registry : std::unordered_map<const GameObject*, std::unique_ptr<PhysicsBody>> {};
 
 Registry& Bodies() {
-    // Never destroyed: components may detach during static destruction (scenes and templates held by
-    // other statics), and must then still find the registry and the world.
-    static auto* bodies = new Registry();
-    return *bodies;
+    // The world is made first, so that the context destroys the bodies before the world they live in.
+    (void)Physics2D::world();
+    return EngineContext::Current().Get<Registry>();
 }
 
 constexpr float degreesPerRadian = PhysicsUnits::DegreesPerRadian;

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "engine/res/Resources.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Engine {
@@ -10,8 +11,7 @@ namespace {
 using TemplateTable = std::map<std::string, std::unique_ptr<GameObject>, std::less<>>;
 
 TemplateTable& Templates() {
-    static TemplateTable templates;
-    return templates;
+    return EngineContext::Current().Get<TemplateTable>();
 }
 } // namespace
 

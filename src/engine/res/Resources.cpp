@@ -17,6 +17,7 @@
 #include "engine/res/Font.h"
 #include "engine/res/ImageSize.h"
 #include "engine/res/Sprite.h"
+#include "engine/scene/EngineContext.h"
 
 namespace Quorlan::Tapstride::Engine {
 
@@ -31,17 +32,19 @@ constexpr float placeholderSize = 100.0F;
 struct Store {
     std::optional<std::filesystem::path> folder;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json;
-    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
     std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> missingClips;
     std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;
     std::optional<std::map<std::string, SpriteBorder, std::less<>>> borders;
+    /// Every sprite handed out, from this folder or an earlier one, while someone holds it: a plain pointer
+    /// passed along still finds its owner, so that a holder can keep it alive.
+    std::map<const Sprite*, std::weak_ptr<const Sprite>> handedOut;
 };
 
 Store& TheStore() {
-    static Store store;
-    return store;
+    return EngineContext::Current().Get<Store>();
 }
 
 bool IsFile(const std::filesystem::path& path) {
@@ -123,6 +126,7 @@ void Resources::UseAssetsFolder(std::filesystem::path folder) {
     Store& store = TheStore();
     store.json.clear();
     store.sprites.clear();
+    std::erase_if(store.handedOut, [](const auto& entry) { return entry.second.expired(); });
     store.fonts.clear();
     store.clips.clear();
     store.missingClips.clear();
@@ -164,12 +168,12 @@ const nlohmann::json& Resources::LoadJson(std::string_view path) {
     return *store.json.emplace(std::string(path), std::move(parsed)).first->second;
 }
 
-const Sprite* Resources::LoadSprite(std::string_view path) {
+SpriteHandle Resources::LoadSprite(std::string_view path) {
     Store& store = TheStore();
     if (auto cached = store.sprites.find(path); cached != store.sprites.end()) {
         return cached->second.get();
     }
-    auto sprite = std::make_unique<Sprite>();
+    auto sprite = std::make_shared<Sprite>();
     auto file = FindAsset(path, {".svg", ".png"});
     if (!file) {
         Log::Error("Sprite not found: " + std::string(path));
@@ -192,7 +196,14 @@ const Sprite* Resources::LoadSprite(std::string_view path) {
             sprite->border = border->second;
         }
     }
+    store.handedOut[sprite.get()] = sprite;
     return store.sprites.emplace(std::string(path), std::move(sprite)).first->second.get();
+}
+
+SpriteHandle::SpriteHandle(const Sprite* sprite) : sprite(sprite) {
+    if (sprite == nullptr) return;
+    auto& handedOut = TheStore().handedOut;
+    if (auto found = handedOut.find(sprite); found != handedOut.end()) owner = found->second.lock();
 }
 
 const Font* Resources::LoadFont(std::string_view name) {

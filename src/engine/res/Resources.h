@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/res/SpriteHandle.h"
+
 namespace Quorlan::Tapstride::Engine {
 
 class AnimatorController;
@@ -18,7 +20,7 @@ struct Font;
 struct Sprite;
 
 /// Everything the game loads from its assets folder, by path relative to that folder, loaded once and kept
-/// for the life of the process (returned pointers and references stay valid). Paths may leave out the
+/// until the assets folder changes (sprites for as long as a SpriteHandle holds them). Paths may leave out the
 /// extension, as the game's code does ("Shop/objects", "Sprites/Minigames/FlappySneaker/GoldBar").
 ///
 /// The assets folder is found on first use (see AssetLocator.h): TAPSTRIDE_ASSETS, then beside the
@@ -27,7 +29,8 @@ class Resources {
 public:
     [[nodiscard]] static const std::filesystem::path& AssetsFolder();
     /// Uses this folder from now on and forgets everything loaded from the previous one (tests, tools).
-    /// Pointers handed out before are invalid afterwards; templates are kept. An empty path goes back to
+    /// Pointers handed out before are invalid afterwards, except sprites still held by a SpriteHandle;
+    /// templates are kept. An empty path goes back to
     /// finding the folder as on first use.
     static void UseAssetsFolder(std::filesystem::path folder);
 
@@ -43,7 +46,7 @@ public:
     /// A picture (.svg or .png). Never null: a missing file is reported once in the error log and stands
     /// in as a placeholder sprite (Sprite::missing) that screens lay out normally and the backend draws in
     /// its placeholder colour. Nine-slice borders come from sprites/nine_slice.json.
-    [[nodiscard]] static const Sprite* LoadSprite(std::string_view path);
+    [[nodiscard]] static SpriteHandle LoadSprite(std::string_view path);
 
     /// A typeface by name ("RobotoSlab-Regular", "RobotoSlab-Bold"): fonts/<name>.otf or .ttf in the assets,
     /// else Debian's fonts-roboto-slab folder. Never null; a font found nowhere is reported once.

@@ -7,7 +7,7 @@
 namespace Quorlan::Tapstride::Engine {
 
 /// A picture from the assets: its file, the size it is drawn at natively, and its nine-slice border.
-/// Loaded through Resources, which keeps every sprite for the life of the process.
+/// Loaded through Resources; held through a SpriteHandle.
 struct Sprite {
     /// The file relative to the assets folder, with its extension ("sprites/ui/panel.svg"): the texture key's path.
     std::string path;

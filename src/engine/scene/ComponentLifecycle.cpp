@@ -9,6 +9,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -83,8 +84,7 @@ private:
 };
 
 SyncBuffers& Buffers() {
-    static SyncBuffers buffers;
-    return buffers;
+    return EngineContext::Current().Get<SyncBuffers>();
 }
 
 } // namespace

@@ -28,6 +28,7 @@ EngineLoop* current = nullptr;
 
 EngineLoop::EngineLoop() {
     if (current) throw std::logic_error("an EngineLoop is already running");
+    context.MakeCurrent();
     Time::Reset();
     Input::Reset();
     scheduler = std::make_unique<RoutineScheduler>();

@@ -6,6 +6,7 @@
 
 #include "engine/backend/BackendEvents.h"
 #include "engine/backend/DrawList.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/RenderContext.h"
 
 namespace Quorlan::Tapstride::Engine {
@@ -19,8 +20,8 @@ class ITextRasterizer;
 class RoutineScheduler;
 class SceneManager;
 
-/// The frame. One loop exists at a time; it owns the scenes, the routine scheduler and the deferred
-/// destroys, and resets Time and Input when created. Devices are borrowed, never owned.
+/// The frame. One loop exists at a time; it owns the engine's context (see EngineContext.h), the scenes,
+/// the routine scheduler and the deferred destroys. Devices are borrowed, never owned.
 ///
 /// RunFrame order:
 ///  1. Time advances; input is polled and Input rebuilt; app events go to every active component
@@ -122,6 +123,8 @@ private:
     void ForgetQueuedUnder(const GameObject& root);
     void ForgetQueued(const Component& component);
 
+    // First, so it goes last: the scenes are unloaded while everything they use is still there.
+    EngineContext context;
     IInputSource* input = nullptr;
     IRenderer* rendererDevice = nullptr;
     const ITextRasterizer* text = nullptr;

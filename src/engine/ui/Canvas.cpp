@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/EngineContext.h"
+
 namespace Quorlan::Tapstride::Engine {
 
 namespace {
 CanvasScaling& SharedScaling() {
-    static CanvasScaling shared;
-    return shared;
+    return EngineContext::Current().Get<CanvasScaling>();
 }
 } // namespace
 

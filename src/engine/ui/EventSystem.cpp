@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/UIRaycaster.h"
@@ -11,9 +12,12 @@
 namespace Quorlan::Tapstride::Engine {
 
 namespace {
+struct EnabledList {
+    std::vector<EventSystem*> systems;
+};
+
 std::vector<EventSystem*>& EnabledSystems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return EngineContext::Current().Get<EnabledList>().systems;
 }
 
 bool IsSameOrAncestor(const GameObject* ancestor, const GameObject* object) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/res/Sprite.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ISpriteAlphaSampler.h"
@@ -12,9 +13,12 @@
 namespace Quorlan::Tapstride::Engine {
 
 namespace {
+struct InstalledSampler {
+    const ISpriteAlphaSampler* sampler = nullptr;
+};
+
 const ISpriteAlphaSampler*& Sampler() {
-    static const ISpriteAlphaSampler* sampler = nullptr;
-    return sampler;
+    return EngineContext::Current().Get<InstalledSampler>().sampler;
 }
 } // namespace
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/backend/Geometry.h"
+#include "engine/res/SpriteHandle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/mesh/ImageType.h"
@@ -18,7 +21,7 @@ public:
     using Type = ImageType;
 
     [[nodiscard]] const Sprite* sprite() const { return spriteValue; }
-    void sprite(const Sprite* value) { spriteValue = value; }
+    void sprite(SpriteHandle value) { spriteValue = std::move(value); }
     [[nodiscard]] ImageType type() const { return shape.type; }
     void type(ImageType value) { shape.type = value; }
     [[nodiscard]] bool preserveAspect() const { return shape.preserveAspect; }
@@ -84,7 +87,7 @@ private:
     [[nodiscard]] Rect DrawnRect(const Rect& rect) const;
     void Rebuild(const MeshInputs& inputs) const;
 
-    const Sprite* spriteValue = nullptr;
+    SpriteHandle spriteValue;
     Shape shape;
     float alphaThreshold = 0;
 

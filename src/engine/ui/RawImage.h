@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Rect.h"
+#include "engine/res/SpriteHandle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/mesh/UIMesh.h"
 
@@ -13,7 +16,7 @@ struct Sprite;
 class RawImage final : public ComponentOf<RawImage, Graphic> {
 public:
     [[nodiscard]] const Sprite* texture() const { return textureValue; }
-    void texture(const Sprite* value) { textureValue = value; }
+    void texture(SpriteHandle value) { textureValue = std::move(value); }
     [[nodiscard]] Rect uvRect() const { return uvRectValue; }
     void uvRect(Rect value) { uvRectValue = value; }
 
@@ -24,7 +27,7 @@ protected:
     void Draw(RenderContext& context, Color finalColor) override;
 
 private:
-    const Sprite* textureValue = nullptr;
+    SpriteHandle textureValue;
     Rect uvRectValue{0, 0, 1, 1};
 
     Rect builtRect;

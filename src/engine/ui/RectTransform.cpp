@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Engine {
 
 namespace {
-Vector2 rootCanvasSize{640, 960};
+struct RootCanvas {
+    Vector2 size{640, 960};
+};
 } // namespace
 
 Vector2 RectTransform::rootSize() {
-    return rootCanvasSize;
+    return EngineContext::Current().Get<RootCanvas>().size;
 }
 void RectTransform::rootSize(Vector2 size) {
-    rootCanvasSize = size;
+    EngineContext::Current().Get<RootCanvas>().size = size;
 }
 
 RectTransform* RectTransform::parent() const {
@@ -55,7 +58,8 @@ void RectTransform::offsetMax(Vector2 value) {
 
 Rect RectTransform::parentRect() const {
     if (RectTransform* p = parent()) return p->rect();
-    return {0, 0, rootCanvasSize.x, rootCanvasSize.y};
+    const Vector2 root = rootSize();
+    return {0, 0, root.x, root.y};
 }
 
 Rect RectTransform::rect() const {

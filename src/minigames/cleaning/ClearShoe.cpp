@@ -84,10 +84,9 @@ void ClearShoe::RotateBlade(Engine::Vector2 delta) {
 void ClearShoe::CheckPosition() {
     if (distance <= TravelPerPayout) return;
     distance = 0;
-    PlayerAccount* account = PlayerAccount::Instance();
-    if (account == nullptr) return;
+    PlayerAccount& account = PlayerAccount::Loaded("cleaning the shoe");
     const float payout = std::max(1.0F, 2 * pointsPerClick->getFloat() * 0.1F * cv_accessoriesbonus->getFloat());
-    account->Cash(account->Cash() + payout);
+    account.Cash(account.Cash() + payout);
 }
 
 void ClearShoe::OnPointerEnter(Engine::PointerEventData& /*eventData*/) {

@@ -2,26 +2,23 @@
 
 #include <algorithm>
 
+#include "config/GameSession.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Image.h"
 #include "tapping/ComboBar.h"
 
-namespace {
-DirtCreator* current = nullptr;
-}
-
 DirtCreator* DirtCreator::Instance() {
-    return current;
+    return Quorlan::Tapstride::Config::GameSession::PublishedCurrent<DirtCreator>();
 }
 
 void DirtCreator::Awake() {
-    current = this;
+    Quorlan::Tapstride::Config::GameSession::Get().Publish(this);
     dirt = GetComponent<Quorlan::Tapstride::Engine::Image>();
     SetDirt(0);
 }
 
 void DirtCreator::OnDestroy() {
-    if (current == this) current = nullptr;
+    Quorlan::Tapstride::Config::GameSession::WithdrawCurrent(this);
 }
 
 void DirtCreator::MoreDirt() {

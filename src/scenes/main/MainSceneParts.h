@@ -11,6 +11,13 @@ class GameObject;
 class Scene;
 } // namespace Quorlan::Tapstride::Engine
 
+namespace Quorlan::Tapstride::Helpers::UI {
+class UIManager;
+}
+namespace Quorlan::Tapstride::Popups {
+class Popup_Reward;
+}
+
 namespace Quorlan::Tapstride::Scenes {
 
 struct Tuning;
@@ -23,6 +30,8 @@ namespace MainScene {
 inline constexpr std::string_view TapEffectTemplate = "Main/TapEffect";
 inline constexpr std::string_view TapTextTemplate = "Main/TapText";
 inline constexpr std::string_view BrushTemplate = "Main/Brush";
+inline constexpr std::string_view DayCellTemplate = "Main/DailyRewardDay";
+inline constexpr std::string_view ShoeChoiceTemplate = "Main/FirstShoeChoice";
 
 /// The object tagged "CanvasMain" with the interface canvas and the background.
 Engine::GameObject& BuildCanvas(Engine::Scene& scene);
@@ -59,6 +68,9 @@ struct ToolbarEntry {
 struct Windows {
     Engine::GameObject* shop = nullptr;
     Engine::GameObject* research = nullptr;
+    Engine::GameObject* boost = nullptr;
+    Engine::GameObject* settings = nullptr;
+    Engine::GameObject* rateApp = nullptr;
     std::vector<ToolbarEntry> toolbar;
 };
 /// What a window's close button does: close every window, or go back to the one below (a window opened
@@ -73,17 +85,44 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
 /// appended to `windows` with their toolbar entries.
 void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
                             Windows& windows);
-/// The free gold bars and boxes window, woken at once so the cooldowns run from the start, appended to
-/// `windows` with its toolbar entry.
-void BuildFreeRewardWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
-                           Windows& windows);
 /// The bottom toolbar with one button per entry of `windows.toolbar`, as many as fit the canvas's width.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
+/// After the collection windows: the boost screen, the rating question and the settings, with the toolbar
+/// entries of the boosts and the settings at the toolbar's right end.
+void BuildShellWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
+                       Windows& windows);
+/// The rating question: five stars and a button; opened by the scene's start-up when the player qualifies.
+Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource* click);
+/// The settings: the privacy policy, and starting over (after a confirmation).
+Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click);
+
+/// The windows of a run's start: privacy, the daily reward, the welcome-back income, and the reward display
+/// every paid reward is announced on (drawn over everything else on the canvas).
+struct StartupWindows {
+    Engine::GameObject* privacy = nullptr;
+    Engine::GameObject* rateApp = nullptr;
+    /// Shown for a moment behind the hidden interface at start, so that it builds itself early.
+    Engine::GameObject* avatar = nullptr;
+    Engine::GameObject* dailyReward = nullptr;
+    Engine::GameObject* offlineIncome = nullptr;
+    /// The holder of the first-shoe choice, which opens its window after the first daily reward.
+    Engine::GameObject* firstShoe = nullptr;
+    Popups::Popup_Reward* rewards = nullptr;
+    /// The boost screen, whose free rewards close the windows and announce what they pay.
+    Engine::GameObject* boost = nullptr;
+};
+/// The boost screen: time skips for gold or an advert; opened from the toolbar, and when gold is short.
+Engine::GameObject& BuildBoostWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
+StartupWindows BuildStartupWindows(Engine::GameObject& canvas, Engine::GameObject& boostWindow,
+                                   Engine::AudioSource* click);
+/// Hands the window stack to the start-up windows that open and close through it.
+void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& navigation);
+/// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene; the
+/// start-up is given its windows and they the window stack.
+void BuildManagers(Engine::Scene& scene, const StartupWindows& startup);
 /// After the toolbar: hands the windows that show a toolbar badge their badge, and wakes them so that they
 /// follow the game while closed.
 void WireCollectionBadges(Engine::GameObject& canvas, const Windows& windows);
-/// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene.
-void BuildManagers(Engine::Scene& scene);
 /// The ads facade with what the player sees of adverts: the advert card and the banner strip.
 void BuildAdverts(Engine::Scene& scene, Engine::AudioSource* click);
 

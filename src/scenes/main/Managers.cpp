@@ -10,16 +10,19 @@
 
 namespace Quorlan::Tapstride::Scenes::MainScene {
 
-void BuildManagers(Engine::Scene& scene) {
+void BuildManagers(Engine::Scene& scene, const StartupWindows& startup) {
     Engine::GameObject& managers = scene.CreateRoot("Managers");
-    managers.AddComponent<Helpers::UI::UIManager>();
+    auto& navigation = managers.AddComponent<Helpers::UI::UIManager>();
+    WireStartupWindows(startup, navigation);
     // The reminders come first on the guard's object: the guard takes them when it is created.
     managers.AddComponent<Player::PlayerInactiveNotifications>().notifications =
         Player::ReadNotificationPackets("Notifications/reminders");
     managers.AddComponent<Save::SaveGuard>();
     managers.AddComponent<Config::RemoteSettingsWatch>();
-    // The avatar, privacy and rate-app windows are not part of the game yet: left unassigned, they are skipped.
-    managers.AddComponent<LoadedSceneScript>();
+    auto& start = managers.AddComponent<LoadedSceneScript>();
+    start.WindowPrivacy = startup.privacy;
+    start.WindowRateApp = startup.rateApp;
+    start.WindowAvatar = startup.avatar;
     scene.CreateRoot("EventSystem").AddComponent<Engine::EventSystem>();
 }
 

@@ -79,10 +79,21 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
     Tokens::TokensWindow research = Tokens::BuildTokensWindow(canvas, researchLayout);
     MakeWindow(research.Window, research.CloseButton, click);
 
-    Windows windows{&shop.Window, &research.Window, {}};
+    Windows windows;
+    windows.shop = &shop.Window;
+    windows.research = &research.Window;
     windows.toolbar.push_back({"Shop", "sprites/ui/icons/shop", "Shop", &shop.Window});
     windows.toolbar.push_back({"Research", "sprites/ui/icons/research", "Research", &research.Window});
     return windows;
+}
+
+void BuildShellWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
+                       Windows& windows) {
+    windows.boost = &BuildBoostWindow(canvas, tuning, click);
+    windows.rateApp = &BuildRateApp(canvas, click);
+    windows.settings = &BuildSettingsWindow(canvas, click);
+    windows.toolbar.push_back({"Boosts", "sprites/icons/boost_time", "Boosts", windows.boost});
+    windows.toolbar.push_back({"Settings", "sprites/ui/icons/settings", "Settings", windows.settings});
 }
 
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,

@@ -28,9 +28,7 @@ constexpr std::int32_t FirstUnitExperience = 5;
 constexpr std::int32_t ThresholdExperience = 2;
 
 Player::PlayerAccount& Account() {
-    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    if (!account) throw std::logic_error("the shop needs the main scene's player account");
-    return *account;
+    return Player::PlayerAccount::Loaded("the shop");
 }
 
 std::string CountText(std::int32_t count) {
@@ -204,8 +202,7 @@ void Popup_Shop::SettleBox() {
 }
 
 void Popup_Shop::CreditBox() {
-    if (Player::PlayerAccount* account = Player::PlayerAccount::Instance())
-        account->AddBoxes(1, Player::ItemType::Upgrades, BoxItemId);
+    Account().AddBoxes(1, Player::ItemType::Upgrades, BoxItemId);
 }
 
 void Popup_Shop::RefreshElement(std::string_view codeName, float price) {
@@ -240,8 +237,7 @@ void Popup_Shop::OnAccountChanged(Player::VariableType type, double, double tota
 }
 
 void Popup_Shop::RefreshButtons() {
-    if (Player::PlayerAccount* account = Player::PlayerAccount::Instance())
-        OnAccountChanged(Player::VariableType::Cash, 0, account->Cash());
+    OnAccountChanged(Player::VariableType::Cash, 0, Account().Cash());
 }
 
 void Popup_Shop::OnUpdateCompleted() {

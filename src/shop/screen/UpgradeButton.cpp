@@ -40,8 +40,7 @@ void UpgradeButton::OnDestroy() {
 }
 
 float UpgradeButton::Gold() {
-    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    return account ? account->Gold() : Config::Settings::Instance().getFloat(GoldKey);
+    return Player::PlayerAccount::Loaded("an upgrade button").Gold();
 }
 
 void UpgradeButton::GemsChanged(Config::ConVar&, const Config::Value&, const Config::Value& newValue) {
@@ -51,9 +50,9 @@ void UpgradeButton::GemsChanged(Config::ConVar&, const Config::Value&, const Con
 }
 
 void UpgradeButton::BuyUpgrade() {
-    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    if (!account || !conVar || conVar->getBool() || !(account->Gold() >= static_cast<float>(Cost))) return;
-    account->SubstractGold(static_cast<float>(Cost), Player::ItemType::Upgrades, "Upgrade: " + UpgradeName);
+    Player::PlayerAccount& account = Player::PlayerAccount::Loaded("an upgrade purchase");
+    if (!conVar || conVar->getBool() || !(account.Gold() >= static_cast<float>(Cost))) return;
+    account.SubstractGold(static_cast<float>(Cost), Player::ItemType::Upgrades, "Upgrade: " + UpgradeName);
     conVar->setValue(Config::Value{true});
     goldChanged.Reset();
     if (Engine::GameObject* panel = gameObject().parent()) Engine::Destroy(panel);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/res/SpriteHandle.h"
 #include "engine/scene/Component.h"
 #include "shop/ShopObject.h"
 #include "tokens/screen/ResearchPopup.h"
@@ -34,7 +35,7 @@ public:
     /// Parent of the rows; its height is set to fit them.
     Engine::GameObject* Destination = nullptr;
     /// Level pictures, index = research level (at least six: 0 to 5).
-    std::vector<const Engine::Sprite*> Tokens;
+    std::vector<Engine::SpriteHandle> Tokens;
 
     void OnNewUpdateStart();
     void OnUpdateCompleted();

@@ -103,8 +103,7 @@ void ResearchPopup::Refresh() {
 
     const std::int32_t price = GetGold();
     GoldCount->text(price == 0 ? std::string("Free") : std::to_string(price));
-    const Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    GoldSkip->interactable(account && account->Gold() >= static_cast<float>(price));
+    GoldSkip->interactable(Player::PlayerAccount::Loaded("the research popup").Gold() >= static_cast<float>(price));
 }
 
 std::int32_t ResearchPopup::GoldForMinutes(std::int32_t minutes) {
@@ -120,13 +119,12 @@ std::int32_t ResearchPopup::GetGold() const {
 }
 
 void ResearchPopup::SkipGold() {
-    Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    if (!account) return;
+    Player::PlayerAccount& account = Player::PlayerAccount::Loaded("skipping a research");
     const std::int32_t price = GetGold();
-    if (!(account->Gold() >= static_cast<float>(price))) return;
+    if (!(account.Gold() >= static_cast<float>(price))) return;
     // Gold is only taken for a research the manager will complete.
     if (!WatchedResearch()) return;
-    if (price > 0) account->SubstractGold(static_cast<float>(price), Player::ItemType::Other, "SkipToken");
+    if (price > 0) account.SubstractGold(static_cast<float>(price), Player::ItemType::Other, "SkipToken");
     TokensManagement::Instance().SkipToken();
 }
 

@@ -14,12 +14,6 @@
 
 namespace Quorlan::Tapstride::Tokens {
 
-namespace {
-constexpr Engine::Color LockedGrey{0.7169812f, 0.7169812f, 0.7169812f, 1};
-}
-
-Engine::Color TokenSubobject::Disabled = Engine::Color::white();
-
 std::string TokenSubobject::FormatDuration(std::int32_t seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%dh %02dm", seconds / 3600, seconds / 60 % 60);
@@ -27,7 +21,6 @@ std::string TokenSubobject::FormatDuration(std::int32_t seconds) {
 }
 
 void TokenSubobject::Build(Engine::GameObject& cell, std::int32_t level, const Shop::ShopObject& upgrade) {
-    Disabled = LockedGrey;
     Parent = &cell;
     id = level;
     shopObject = &upgrade;
@@ -57,10 +50,10 @@ void TokenSubobject::Reload() {
 }
 
 bool TokenSubobject::CanStart() const {
-    const Player::PlayerAccount* account = Player::PlayerAccount::Instance();
+    const Player::PlayerAccount& account = Player::PlayerAccount::Loaded("a research cell");
     TokensManagement& research = TokensManagement::Instance();
-    return account && research.GetTokenLvl(shopObject->CodeName) + 1 == id && !research.IsAnyUpgraded() &&
-           account->Cash() >= research.GetCostForToken(shopObject->CodeName);
+    return research.GetTokenLvl(shopObject->CodeName) + 1 == id && !research.IsAnyUpgraded() &&
+           account.Cash() >= research.GetCostForToken(shopObject->CodeName);
 }
 
 void TokenSubobject::RefreshButton() {

@@ -22,8 +22,8 @@ namespace Quorlan::Tapstride::Tokens {
 /// Overlay (with TimeUpgrade as its child 0), child 3 StartUpgradeButton (with UpgradeCost as its child 0).
 /// The widgets belong to the cell; nothing is owned here.
 struct TokenSubobject {
-    /// The tint of locked cells; white until the first cell is built, grey from then on.
-    static Engine::Color Disabled;
+    /// The tint of locked cells.
+    static constexpr Engine::Color Disabled{0.7169812f, 0.7169812f, 0.7169812f, 1};
 
     Engine::GameObject* Parent = nullptr;
     Engine::GameObject* ActiveIndicator = nullptr;

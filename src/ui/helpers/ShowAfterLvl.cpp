@@ -8,11 +8,7 @@
 
 namespace Quorlan::Tapstride::Helpers::UI {
 
-Config::ConVarInteger* ShowAfterLvl::PlayerLvl = nullptr;
-
 void ShowAfterLvl::Awake() {
-    // Looked up again by every instance, though it is the same ConVar for the whole run: rebuilding the
-    // registry (LoadDefaults) retires the old one, which would then never change again.
     PlayerLvl = &Config::Settings::Instance().getConVar<Config::ConVarInteger>("player_lvl");
     if (PlayerLvl->getInt() >= Level) {
         Engine::Destroy(*this);

@@ -24,8 +24,8 @@ public:
     /// The level from which the element is shown (editor field).
     std::int32_t Level = 1;
 
-    /// The ConVar "player_lvl", shared by every instance.
-    static Config::ConVarInteger* PlayerLvl;
+    /// The ConVar "player_lvl", looked up in Awake.
+    Config::ConVarInteger* PlayerLvl = nullptr;
 
 protected:
     void Awake() override;

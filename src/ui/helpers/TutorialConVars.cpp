@@ -6,12 +6,18 @@
 #include <variant>
 
 #include "config/ConVarInteger.h"
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "engine/core/Event.h"
 
 namespace Quorlan::Tapstride::Helpers::UI {
 
 namespace {
+
+/// "player_lvl" raising the highest level reached, for the life of the session.
+struct MaxLevelLink {
+    Engine::Subscription following;
+};
 
 bool IsRegistered(const Config::Settings& settings, std::string_view key) {
     for (const Config::ConVar* conVar : settings.ConVars())
@@ -39,12 +45,14 @@ void TutorialConVars::Register() {
     auto& maxLevel = settings.getConVar<Config::ConVarInteger>(MaxLevel);
     Raise(maxLevel, level.getValue());
 
-    // One link for the run, to the "player_lvl" of the registry as it is now; registering again after the
-    // registry was rebuilt moves it to the new ConVars. The registry never destroys a ConVar, so the captured
-    // reference stays valid.
-    static Engine::Subscription following;
-    following = level.OnValueChange.Subscribe(
-        [&maxLevel](Config::ConVar&, const Config::Value&, const Config::Value& now) { Raise(maxLevel, now); });
+    // One link per session: registering again replaces it. The highest level is looked up at each change,
+    // since it is a ConVar of ours that reloading the defaults drops from the registry.
+    Engine::Subscription& following =
+        Config::GameSession::Get().Ensure<MaxLevelLink>([] { return std::make_unique<MaxLevelLink>(); }).following;
+    following = level.OnValueChange.Subscribe([](Config::ConVar&, const Config::Value&, const Config::Value& now) {
+        Config::Settings& registry = Config::Settings::Instance();
+        if (IsRegistered(registry, MaxLevel)) Raise(registry.getConVar<Config::ConVarInteger>(MaxLevel), now);
+    });
 }
 
 } // namespace Quorlan::Tapstride::Helpers::UI

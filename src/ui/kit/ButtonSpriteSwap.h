@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/res/SpriteHandle.h"
 #include "engine/scene/Component.h"
 
 namespace Quorlan::Tapstride::Engine {
@@ -15,8 +16,8 @@ namespace Quorlan::Tapstride::Kit {
 class ButtonSpriteSwap final : public Engine::ComponentOf<ButtonSpriteSwap> {
 public:
     // Editor fields; resources and widgets of the same object, not owned.
-    const Engine::Sprite* Normal = nullptr;
-    const Engine::Sprite* Disabled = nullptr;
+    Engine::SpriteHandle Normal;
+    Engine::SpriteHandle Disabled;
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
 

@@ -23,10 +23,10 @@ void EndLoading::End() {
 
 Engine::Routine EndLoading::PrepareWindows() {
     co_await Engine::WaitForSeconds{FirstWindowsDelay};
-    SetShown(Popup, true);
-    SetShown(Achievment, true);
+    SetShown(Popup.get(), true);
+    SetShown(Achievment.get(), true);
     co_await Engine::WaitForSeconds{FlashSeconds};
-    SetShown(Popup, false);
-    SetShown(Achievment, false);
+    SetShown(Popup.get(), false);
+    SetShown(Achievment.get(), false);
     End();
 }

@@ -2,10 +2,8 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 
-namespace Quorlan::Tapstride::Engine {
-class GameObject;
-}
 
 /// The loading-screen release for a scene without a privacy step: one second after it is created it shows
 /// its two windows for a tenth of a second, so they build themselves out of sight, then lets the loading
@@ -15,9 +13,10 @@ public:
     static constexpr float FirstWindowsDelay = 1.0f;
     static constexpr float FlashSeconds = 0.1f;
 
-    // Editor fields: window objects of the scene.
-    Quorlan::Tapstride::Engine::GameObject* Popup = nullptr;
-    Quorlan::Tapstride::Engine::GameObject* Achievment = nullptr;
+    // Editor fields: window objects elsewhere in the scene; one destroyed before the routine reaches it
+    // reads as null.
+    Quorlan::Tapstride::Engine::ObjectRef<Quorlan::Tapstride::Engine::GameObject> Popup;
+    Quorlan::Tapstride::Engine::ObjectRef<Quorlan::Tapstride::Engine::GameObject> Achievment;
 
     /// Lets the loading screen finish, if there is one.
     void End();

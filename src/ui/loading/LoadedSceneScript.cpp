@@ -44,7 +44,11 @@ void LoadedSceneScript::Update() {
 
 void LoadedSceneScript::End() {
     if (auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>()) loading->End();
-    SetShown(WindowPrivacy, true);
+    // On the stack, like every window, so that taps on the screen under it wait for its answer.
+    auto* navigation = Helpers::UI::UIManager::Instance();
+    Engine::GameObject* privacy = WindowPrivacy.get();
+    if (privacy != nullptr && navigation != nullptr) navigation->GoToScreen(*privacy);
+    else SetShown(privacy, true);
 }
 
 bool LoadedSceneScript::ShouldAskForRating() const {
@@ -61,14 +65,14 @@ bool LoadedSceneScript::ShouldAskForRating() const {
 Engine::Routine LoadedSceneScript::RateApp() {
     if (!ShouldAskForRating()) co_return;
     co_await Engine::WaitForSeconds{RateAppDelay};
-    if (WindowRateApp == nullptr) co_return;
+    if (!WindowRateApp) co_return;
     if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->GoToScreen(*WindowRateApp);
 }
 
 Engine::Routine LoadedSceneScript::FirstWindows() {
     co_await Engine::WaitForSeconds{FirstWindowsDelay};
-    SetShown(WindowAvatar, true);
+    SetShown(WindowAvatar.get(), true);
     co_await Engine::WaitForSeconds{AvatarFlashSeconds};
-    SetShown(WindowAvatar, false);
+    SetShown(WindowAvatar.get(), false);
     End();
 }

@@ -2,12 +2,10 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace Quorlan::Tapstride::Config {
 class Settings;
-}
-namespace Quorlan::Tapstride::Engine {
-class GameObject;
 }
 
 /// The main scene's start-up: behind the still-hidden interface it lets the avatar window build itself
@@ -29,10 +27,11 @@ public:
     static constexpr int RateAppMinimumLevel = 4;
     static constexpr long RateAppMinimumSecondsSinceFirstOpen = 3 * 60 * 60;
 
-    // Editor fields: window objects of the scene (any may be null).
-    Quorlan::Tapstride::Engine::GameObject* WindowRateApp = nullptr;
-    Quorlan::Tapstride::Engine::GameObject* WindowPrivacy = nullptr;
-    Quorlan::Tapstride::Engine::GameObject* WindowAvatar = nullptr;
+    // Editor fields: window objects of the scene (any may be null). They live elsewhere in the scene and
+    // are reached from routines seconds later, so a window destroyed meanwhile reads as null.
+    Quorlan::Tapstride::Engine::ObjectRef<Quorlan::Tapstride::Engine::GameObject> WindowRateApp;
+    Quorlan::Tapstride::Engine::ObjectRef<Quorlan::Tapstride::Engine::GameObject> WindowPrivacy;
+    Quorlan::Tapstride::Engine::ObjectRef<Quorlan::Tapstride::Engine::GameObject> WindowAvatar;
 
     /// The settings registry, taken when the component is created.
     Quorlan::Tapstride::Config::Settings* settings = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/res/SpriteHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
@@ -23,8 +24,8 @@ public:
     struct Option {
         Quorlan::Tapstride::Engine::Button* button = nullptr;
         /// The button's picture while the tab is selected, and while another one is.
-        const Quorlan::Tapstride::Engine::Sprite* enabled = nullptr;
-        const Quorlan::Tapstride::Engine::Sprite* disabled = nullptr;
+        Quorlan::Tapstride::Engine::SpriteHandle enabled;
+        Quorlan::Tapstride::Engine::SpriteHandle disabled;
         /// The tab's content, shown only while the tab is selected.
         Quorlan::Tapstride::Engine::GameObject* onEnable = nullptr;
     };

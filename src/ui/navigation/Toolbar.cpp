@@ -1,27 +1,24 @@
 #include "ui/navigation/Toolbar.h"
 
+#include "config/GameSession.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Helpers::UI {
 
-namespace {
-Toolbar* current = nullptr;
-}
-
 Toolbar* Toolbar::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<Toolbar>();
 }
 
 Toolbar::~Toolbar() {
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 void Toolbar::Awake() {
-    current = this;
+    Config::GameSession::Get().Publish(this);
 }
 
 void Toolbar::OnDestroy() {
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
 }
 
 void Toolbar::Hide() {

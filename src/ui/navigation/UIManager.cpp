@@ -4,17 +4,14 @@
 
 #include "ads/AdsManagement.h"
 #include "ads/IAdsManagement.h"
+#include "config/GameSession.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 
 namespace Quorlan::Tapstride::Helpers::UI {
 
-namespace {
-UIManager* current = nullptr;
-}
-
 UIManager* UIManager::Instance() {
-    return current;
+    return Config::GameSession::PublishedCurrent<UIManager>();
 }
 
 UIManager::UIManager() = default;
@@ -28,7 +25,7 @@ void UIManager::Update() {
 }
 
 void UIManager::Awake() {
-    current = this;
+    Config::GameSession::Get().Publish(this);
     ITapGate::Instance(&gate);
     StartCoroutine(FirstInterstitial());
 }
@@ -38,7 +35,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Withdraw() {
-    if (current == this) current = nullptr;
+    Config::GameSession::WithdrawCurrent(this);
     if (ITapGate::Instance() == &gate) ITapGate::Instance(nullptr);
 }
 
@@ -79,6 +76,11 @@ bool UIManager::CanClick() {
     if (screens.empty()) return true;
     GoBack();
     return screens.empty();
+}
+
+bool UIManager::IsOpen(const Engine::GameObject& window) {
+    ForgetDestroyedWindows();
+    return std::ranges::any_of(screens, [&window](const auto& open) { return open.get() == &window; });
 }
 
 std::size_t UIManager::ScreenCount() {

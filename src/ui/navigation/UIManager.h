@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "tapping/ITapGate.h"
+#include "ui/helpers/IWindowStack.h"
 
 namespace Quorlan::Tapstride::Engine {
 class GameObject;
@@ -21,7 +22,7 @@ namespace Quorlan::Tapstride::Helpers::UI {
 /// is created, then one at the first window opening after every further three minutes.
 ///
 /// One per main scene, never copied from a template. Main thread only.
-class UIManager final : public Engine::ComponentOf<UIManager> {
+class UIManager final : public Engine::ComponentOf<UIManager>, public IWindowStack {
 public:
     /// Seconds from creation to the first interstitial.
     static constexpr float FirstInterstitialDelay = 60;
@@ -37,15 +38,16 @@ public:
 
     /// Hides the current window (it stays on the stack), pushes `window` and shows it; an armed
     /// interstitial turn is shown now and disarmed.
-    void GoToScreen(Engine::GameObject& window);
+    void GoToScreen(Engine::GameObject& window) override;
     /// Closes the top window and shows the one below. Nothing happens with no window open.
-    void GoBack();
+    void GoBack() override;
     /// Closes every open window.
-    void CloseWindow();
+    void CloseWindow() override;
     /// Whether a tap on the main screen counts: always with no window open; otherwise the tap closes the
     /// top window and counts only if that was the last one.
     bool CanClick();
 
+    [[nodiscard]] bool IsOpen(const Engine::GameObject& window) override;
     /// Windows open, the shown one included.
     [[nodiscard]] std::size_t ScreenCount();
     /// The window shown on top, or null with none open.

@@ -12,6 +12,7 @@
 #include "engine/res/Sprite.h"
 #include "engine/res/TempAssetFolder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Engine {
@@ -69,6 +70,29 @@ TEST_F(ResourcesTest, SpritesKnowTheirSizeAndNineSliceBorder) {
     EXPECT_EQ(icon->path, "sprites/icon.png");
     EXPECT_FLOAT_EQ(icon->width, 32);
     EXPECT_TRUE(icon->border.IsZero());
+}
+
+TEST_F(ResourcesTest, AHeldSpriteOutlivesAChangeOfAssetsFolderAndAPlainPointerFindsItsOwner) {
+    assets.Write("sprites/ui/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"/>)");
+    SpriteHandle held = Resources::LoadSprite("sprites/ui/panel");
+    // Passed along as a plain pointer first, as the game's code does, and only then kept.
+    const Sprite* passed = Resources::LoadSprite("sprites/ui/panel");
+    Image image;
+    image.sprite(passed);
+
+    Testing::TempAssetFolder other;
+    other.Write("sprites/ui/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+    held = nullptr;
+
+    ASSERT_EQ(image.sprite(), passed);
+    EXPECT_EQ(image.sprite()->path, "sprites/ui/panel.svg");
+    EXPECT_FLOAT_EQ(image.sprite()->width, 120) << "still the picture of the folder it came from";
+    EXPECT_FLOAT_EQ(Resources::LoadSprite("sprites/ui/panel")->width, 10);
+
+    // A sprite Resources never handed out is only pointed at.
+    Sprite own{"sprites/own.svg", 4, 4, {}, false};
+    image.sprite(&own);
+    EXPECT_EQ(image.sprite(), &own);
 }
 
 TEST_F(ResourcesTest, AMissingSpriteIsReportedOnceAndStandsInAsAPlaceholder) {

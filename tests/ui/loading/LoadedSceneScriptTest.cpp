@@ -98,6 +98,15 @@ TEST_F(SceneStart, WithoutLoadingScreenOrAvatarWindowThePrivacyStepStillComes) {
     EXPECT_TRUE(privacy.activeSelf());
 }
 
+TEST_F(SceneStart, AWindowDestroyedBeforeItsTurnIsSkipped) {
+    auto& loading = Create("Loading").AddComponent<LoadingScreen>();
+    Engine::GameObject& privacy = Window("Privacy");
+    Script(&Window("Avatar"), &privacy, nullptr);
+    Engine::Destroy(privacy);
+    Frames(70);
+    EXPECT_TRUE(loading.endRequest);
+}
+
 TEST_F(SceneStart, TheRatingIsAskedForOnlyWhenEveryConditionHolds) {
     struct Case {
         const char* what;

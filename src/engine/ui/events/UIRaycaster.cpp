@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,11 +11,20 @@
 
 namespace Quorlan::Tapstride::Engine::UIRaycaster {
 
+namespace {
+struct Candidates {
+    std::vector<Graphic*> graphics;
+};
+struct TopHits {
+    std::vector<Graphic*> graphics;
+};
+} // namespace
+
 void RaycastAll(Vector2 canvasPoint, std::vector<Graphic*>& hits) {
     hits.clear();
     // Scene order, depth-first, siblings in order: the order things are drawn in. The list is kept between
     // raycasts (nothing here calls back into game code), so a tap allocates nothing once warm.
-    static std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = EngineContext::Current().Get<Candidates>().graphics;
     GameObject::FindObjectsOfType(graphics);
     for (Graphic* graphic : graphics) {
         if (!graphic->raycastTarget()) continue;
@@ -29,7 +39,7 @@ void RaycastAll(Vector2 canvasPoint, std::vector<Graphic*>& hits) {
 }
 
 GameObject* RaycastTop(Vector2 canvasPoint) {
-    static std::vector<Graphic*> hits;
+    std::vector<Graphic*>& hits = EngineContext::Current().Get<TopHits>().graphics;
     RaycastAll(canvasPoint, hits);
     return hits.empty() ? nullptr : &hits.front()->gameObject();
 }

@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/layout/LayoutController.h"
 
 namespace Quorlan::Tapstride::Engine {
 
 namespace {
+struct Registered {
+    std::vector<LayoutController*> controllers;
+};
+
 std::vector<LayoutController*>& Controllers() {
-    static std::vector<LayoutController*> controllers;
-    return controllers;
+    return EngineContext::Current().Get<Registered>().controllers;
 }
 
 int Depth(const GameObject& object) {
@@ -28,6 +32,12 @@ struct Scheduled {
     std::size_t sequence;
     LayoutController* controller;
 };
+
+/// The pass in progress: its flag and its list, kept between passes so a frame allocates nothing.
+struct PassState {
+    bool running = false;
+    std::vector<Scheduled> order;
+};
 } // namespace
 
 void LayoutPass::Register(LayoutController& controller) {
@@ -41,10 +51,10 @@ void LayoutPass::Unregister(LayoutController& controller) {
 
 void LayoutPass::Run() {
     // A controller asking for a pass from inside one (to read settled rects) gets the pass in progress.
-    static bool running = false;
-    if (running) return;
-    running = true;
-    static std::vector<Scheduled> order;
+    PassState& pass = EngineContext::Current().Get<PassState>();
+    if (pass.running) return;
+    pass.running = true;
+    std::vector<Scheduled>& order = pass.order;
     order.clear();
     const auto& all = Controllers();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -67,7 +77,7 @@ void LayoutPass::Run() {
             Log::Error(error.what());
         }
     }
-    running = false;
+    pass.running = false;
 }
 
 } // namespace Quorlan::Tapstride::Engine

@@ -1,0 +1,101 @@
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "platform/Services.h"
+#include "platform/url/IUrlOpener.h"
+#include "scenes/Tuning.h"
+#include "scenes/main/MainSceneParts.h"
+#include "ui/audio/ClickSound.h"
+#include "ui/kit/Kit.h"
+#include "ui/loading/Button_RemoveSave.h"
+#include "ui/loading/Popup_Privacy.h"
+#include "ui/loading/Popup_RateApp.h"
+#include "ui/navigation/HideToolbar.h"
+#include "ui/navigation/UIManager.h"
+
+namespace Quorlan::Tapstride::Scenes::MainScene {
+
+namespace {
+
+using Engine::TextAnchor;
+
+void GoBack() {
+    if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->GoBack();
+}
+
+void GoTo(Engine::GameObject& window) {
+    if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->GoToScreen(window);
+}
+
+Engine::Button& TextButton(Engine::GameObject& parent, std::string name, Engine::Vector2 center, Engine::Vector2 size,
+                           std::string caption, bool primary, Engine::AudioSource* click) {
+    Engine::GameObject& object = Kit::Place(parent, std::move(name), center, size);
+    Engine::Button& button = primary ? Kit::PrimaryButton(object, click) : Kit::SecondaryButton(object, click);
+    Kit::Label(Kit::Place(object, "Label", {size.x / 2, size.y / 2}, {size.x - 24, size.y - 12}), std::move(caption),
+               Kit::Type::Body, primary ? Kit::Palette::TextOnDark : Kit::Palette::Navy, TextAnchor::MiddleCenter,
+               Kit::Weight::Bold);
+    return button;
+}
+
+Kit::Frame Frame(Engine::GameObject& canvas, std::string name, std::string_view title, Engine::Vector2 size,
+                 Engine::AudioSource* click) {
+    Kit::Frame frame = Kit::WindowFrame(canvas, std::move(name), title, {320, 480}, size);
+    frame.Window.AddComponent<Helpers::UI::HideToolbar>();
+    frame.Close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
+    frame.Close.onClick.AddListener([] { GoBack(); });
+    return frame;
+}
+
+Engine::GameObject& BuildRemoveSave(Engine::GameObject& canvas, Engine::AudioSource* click) {
+    const Engine::Vector2 size{560, 420};
+    Kit::Frame frame = Frame(canvas, "RemoveSave", "Start over?", size, click);
+    Kit::Label(Kit::Place(frame.Panel, "Text", {size.x / 2, 250}, {size.x - 60, 120}),
+               "All your cash, gold, sneakers and progress will be deleted, and the game will close.",
+               Kit::Type::Body, Kit::Palette::TextOnLight);
+    Engine::Button& confirm = TextButton(frame.Panel, "Confirm", {size.x / 2, 130}, {380, 72}, "Delete everything",
+                                         true, click);
+    confirm.gameObject().AddComponent<Button_RemoveSave>();
+    TextButton(frame.Panel, "Keep", {size.x / 2, 50}, {380, 60}, "Keep playing", false, click)
+        .onClick.AddListener([] { GoBack(); });
+    Kit::RaiseCloseButton(frame);
+    return frame.Window;
+}
+
+} // namespace
+
+Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource* click) {
+    const Engine::Vector2 size{560, 420};
+    Kit::Frame frame = Frame(canvas, "RateApp", "Enjoying Tapstride?", size, click);
+    auto& popup = frame.Window.AddComponent<Lacemend::Popups::Popup_RateApp>();
+    popup.Highlighted = Engine::Resources::LoadSprite("sprites/icons/star_on");
+    popup.Normal = Engine::Resources::LoadSprite("sprites/icons/star_off");
+    Kit::Label(Kit::Place(frame.Panel, "Text", {size.x / 2, 290}, {size.x - 60, 60}), "Tell us with a few stars.",
+               Kit::Type::Body, Kit::Palette::TextMuted);
+    Engine::GameObject& stars = Kit::Place(frame.Panel, "Stars", {size.x / 2, 200}, {5 * 88, 84});
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject& star = Kit::Place(stars, "Star" + std::to_string(i + 1), {44.0f + 88.0f * i, 42}, {80, 80});
+        Kit::Icon(star, "sprites/icons/star_off");
+        popup.buttons.push_back(&Kit::PressButton(star, click));
+    }
+    popup.RateUs = &TextButton(frame.Panel, "RateUs", {size.x / 2, 76}, {320, 76}, "Rate", true, click);
+    Kit::RaiseCloseButton(frame);
+    return frame.Window;
+}
+
+Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click) {
+    const Engine::Vector2 size{560, 330};
+    Kit::Frame frame = Frame(canvas, "Settings", "Settings", size, click);
+    Engine::GameObject& removeSave = BuildRemoveSave(canvas, click);
+    TextButton(frame.Panel, "Policy", {size.x / 2, 186}, {400, 68}, "Privacy policy", false, click)
+        .onClick.AddListener([] { Platform::Services::Current().UrlOpener().OpenURL(Popup_Privacy::PolicyUrl); });
+    TextButton(frame.Panel, "RemoveSave", {size.x / 2, 80}, {400, 68}, "Start over", true, click)
+        .onClick.AddListener([&removeSave] { GoTo(removeSave); });
+    Kit::RaiseCloseButton(frame);
+    return frame.Window;
+}
+
+} // namespace Quorlan::Tapstride::Scenes::MainScene
