@@ -54,7 +54,8 @@ std::vector<FreeReward*> BuildFreeRewardRows(Engine::GameObject& parent, const F
         Engine::Text& countText = Kit::Label(count, "", Kit::Type::Large, Kit::Palette::TextOnLight,
                                              Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
 
-        Engine::GameObject& claim = Kit::Place(row, "Claim", {-100, RowSize.y / 2}, ButtonSize, Kit::Anchor::bottomRight);
+        Engine::GameObject& claim =
+            Kit::Place(row, "Claim", {-100, RowSize.y / 2}, ButtonSize, Kit::Anchor::bottomRight);
         Kit::PrimaryButton(claim, click);
         Engine::Text& label = Kit::Label(Kit::Fill(claim, "Label", {}), "", Kit::Type::Body, Kit::Palette::TextOnDark,
                                          Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);

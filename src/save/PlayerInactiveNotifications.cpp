@@ -26,9 +26,9 @@ Platform::ILocalNotifications& Device() {
 }
 
 void Schedule(std::chrono::milliseconds delay, std::string_view title, std::string_view message) {
-    Device().Schedule(delay, {std::string(title), std::string(message),
-                              std::string(PlayerInactiveNotifications::SmallIcon),
-                              PlayerInactiveNotifications::SmallIconColor});
+    Device().Schedule(delay,
+                      {std::string(title), std::string(message), std::string(PlayerInactiveNotifications::SmallIcon),
+                       PlayerInactiveNotifications::SmallIconColor});
 }
 
 } // namespace
@@ -57,7 +57,8 @@ void PlayerInactiveNotifications::SetupNotifications() {
 
     ScheduleFreeReward(*FreeBox, "interval_between_boxes", FreeBoxesMessage);
     ScheduleFreeReward(*FreeGold, "interval_between_gold", FreeGoldMessage);
-    for (const NotificationPacket& packet : notifications) ScheduleDayReminder(packet);
+    for (const NotificationPacket& packet : notifications)
+        ScheduleDayReminder(packet);
     Schedule(std::chrono::seconds(ComeBackSeconds), ComeBackTitle, ComeBackMessage);
 }
 
@@ -73,8 +74,7 @@ void PlayerInactiveNotifications::ScheduleFreeReward(const Config::ConVarInteger
 
 void PlayerInactiveNotifications::ScheduleDayReminder(const NotificationPacket& packet) const {
     const std::int64_t nowMilliseconds = Config::Timestamp::timemili();
-    const std::int64_t midnight =
-        Config::LocalDateTime::FromUnixSeconds(nowMilliseconds / 1000).Date().ToUnixSeconds();
+    const std::int64_t midnight = Config::LocalDateTime::FromUnixSeconds(nowMilliseconds / 1000).Date().ToUnixSeconds();
     const int hour = Engine::Random::Range(10, 12);
     const int minute = Engine::Random::Range(0, 60);
     const std::int64_t target = midnight + packet.Day * SecondsPerDay + hour * 3600 + minute * 60;

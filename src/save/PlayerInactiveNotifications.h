@@ -75,7 +75,7 @@ private:
 
 /// The day-based reminders of a content file: {"reminders": [{"day": 1, "title": ..., "content": ...}]}.
 /// A mistake in the file fails with a ContentError that names the entry and the field.
-[[nodiscard]] std::vector<PlayerInactiveNotifications::NotificationPacket> ReadNotificationPackets(
-    std::string_view path);
+[[nodiscard]] std::vector<PlayerInactiveNotifications::NotificationPacket>
+ReadNotificationPackets(std::string_view path);
 
 } // namespace Quorlan::Tapstride::Player

@@ -15,8 +15,12 @@ constexpr const char* Window = "CanvasMain/BoostWindow";
 constexpr const char* GoldClaim = "CanvasMain/BoostWindow/Panel/Free_GOLD/Claim";
 constexpr const char* BoxClaim = "CanvasMain/BoostWindow/Panel/Free_BOX/Claim";
 
-float Gold() { return Player::PlayerAccount::Instance()->Gold(); }
-float Boxes() { return Player::PlayerAccount::Instance()->Boxes(); }
+float Gold() {
+    return Player::PlayerAccount::Instance()->Gold();
+}
+float Boxes() {
+    return Player::PlayerAccount::Instance()->Boxes();
+}
 
 TEST(FreeRewards, ClaimedFreeThenCoolingDownAcrossARestartThenThroughAnAdvert) {
     TemporaryFolder kept("tapstride-free-rewards");
@@ -29,8 +33,8 @@ TEST(FreeRewards, ClaimedFreeThenCoolingDownAcrossARestartThenThroughAnAdvert) {
         const float boxes = Boxes();
         game.Run(std::string("tap ") + GoldClaim + "\nframes 2\n");
         // Paying closes the screen, as the reward is announced over the main screen.
-        game.Run(std::string("expect active ") + Window + " false\nseconds 3\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2\ntap " +
-                 BoxClaim + "\nframes 2\n");
+        game.Run(std::string("expect active ") + Window +
+                 " false\nseconds 3\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2\ntap " + BoxClaim + "\nframes 2\n");
         EXPECT_FLOAT_EQ(Gold(), gold + 5);
         EXPECT_FLOAT_EQ(Boxes(), boxes + 3);
         game.Run("focus lost\nframes 2\n");
@@ -41,7 +45,8 @@ TEST(FreeRewards, ClaimedFreeThenCoolingDownAcrossARestartThenThroughAnAdvert) {
         std::filesystem::copy_file(saved / "data.sqlite", folder / "data.sqlite");
     });
     // A returning player meets the daily reward first.
-    again.Run(std::string("seconds 4\ntap CanvasMain/DailyReward/Panel/Claim\nseconds 4\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2\n") +
+    again.Run(std::string("seconds 4\ntap CanvasMain/DailyReward/Panel/Claim\nseconds 4\ntap "
+                          "CanvasMain/Toolbar/Boosts/Button\nframes 2\n") +
               "expect text " + GoldClaim + "/Label \"Watch ad\"\n");
     const float gold = Gold();
     // The advert offer: watched to the end it pays the advert amount and the button rests five minutes

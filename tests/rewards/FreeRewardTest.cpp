@@ -26,7 +26,8 @@ protected:
     /// A gold button (or a box button) as the boost screen has it: 5 free every 4 hours, 2 for an advert
     /// with 5 minutes between adverts.
     FreeReward& MakeButton(FreeReward::RewardType type = FreeReward::RewardType::GOLD) {
-        Engine::GameObject& object = UIElement(type == FreeReward::RewardType::GOLD ? "Gold" : "Boxes", {0, 0, 200, 80});
+        Engine::GameObject& object =
+            UIElement(type == FreeReward::RewardType::GOLD ? "Gold" : "Boxes", {0, 0, 200, 80});
         object.SetActive(false);
         object.AddComponent<Engine::Button>();
         auto& reward = object.AddComponent<FreeReward>();
@@ -126,10 +127,10 @@ TEST_F(FreeRewardTest, TheAdvertOfferIsClickableOnlyWithAnAdvertAndPaysOnlyWhenW
 }
 
 TEST_F(FreeRewardTest, TheCooldownLabelKeepsItsHours) {
-    const std::pair<float, const char*> cases[] = {
-        {300, "05:00"}, {299.2f, "05:00"}, {59, "00:59"}, {3599, "59:59"}, {3600, "1:00:00"}, {5025, "1:23:45"},
-        {0, "00:00"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(FreeReward::CooldownText(seconds), text) << seconds;
+    const std::pair<float, const char*> cases[] = {{300, "05:00"},    {299.2f, "05:00"}, {59, "00:59"}, {3599, "59:59"},
+                                                   {3600, "1:00:00"}, {5025, "1:23:45"}, {0, "00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FreeReward::CooldownText(seconds), text) << seconds;
 }
 
 TEST_F(FreeRewardTest, AKeyTheRegistryDoesNotKnowFailsTheSetUp) {

@@ -43,7 +43,8 @@ protected:
     }
     [[nodiscard]] std::vector<std::string> Messages() const {
         std::vector<std::string> messages;
-        for (const auto& scheduled : Pending()) messages.push_back(scheduled.Notification.Message);
+        for (const auto& scheduled : Pending())
+            messages.push_back(scheduled.Notification.Message);
         return messages;
     }
     [[nodiscard]] const Platform::ScheduledNotification* Find(std::string_view message) const {
@@ -145,8 +146,8 @@ TEST_F(PlayerInactiveNotificationsTest, EachSetReplacesTheLastAndTheSwitchOffRem
     reminders->SetupNotifications();
     reminders->SetupNotifications();
     // The day reminders in list order, then the come-back one: one set, not two.
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"first", "second",
-                                                    std::string(PlayerInactiveNotifications::ComeBackMessage)}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"first", "second", std::string(PlayerInactiveNotifications::ComeBackMessage)}));
 
     settings.setValue("notifications_enabled", false);
     EXPECT_TRUE(Pending().empty()) << "switching off removes what an earlier loss of focus scheduled";
@@ -166,8 +167,8 @@ TEST_F(PlayerInactiveNotificationsTest, LosingFocusSchedulesThroughTheSaveGuardA
     managers.AddComponent<Save::SaveGuard>();
 
     SendAppEvent(Engine::AppEvent::FocusLost);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"two days on",
-                                                    std::string(PlayerInactiveNotifications::ComeBackMessage)}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"two days on", std::string(PlayerInactiveNotifications::ComeBackMessage)}));
 
     Relaunch();
     Save::InitScript::OnBeforeSceneLoadRuntimeMethod();

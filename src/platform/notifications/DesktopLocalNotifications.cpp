@@ -145,7 +145,8 @@ void DesktopLocalNotifications::CancelAll() {
         Save();
     }
     changed.notify_all();
-    for (const std::string& unit : units) outlets.Session->Cancel(unit);
+    for (const std::string& unit : units)
+        outlets.Session->Cancel(unit);
     Engine::Log::Info("cancelled " + std::to_string(count) + " pending notifications" +
                       (units.empty() ? std::string{} : " and " + std::to_string(units.size()) + " in the session"));
 }
@@ -173,7 +174,8 @@ std::optional<std::int64_t> DesktopLocalNotifications::DeliverDue() {
     }
     // Shown outside the lock: a slow notification service must not hold up the game's scheduling.
     if (outlets.Notifier) {
-        for (const LocalNotification& notification : due) outlets.Notifier->Show(notification);
+        for (const LocalNotification& notification : due)
+            outlets.Notifier->Show(notification);
     }
     return next;
 }
@@ -217,8 +219,8 @@ void DesktopLocalNotifications::HandOverToSession() {
     schedule["scheduled"] = std::move(kept);
     Save();
     if (sessionRefused) {
-        Engine::Log::Info("no user session scheduler took the reminders; " + std::to_string(schedule["scheduled"].size()) +
-                          " stay in " + path.string());
+        Engine::Log::Info("no user session scheduler took the reminders; " +
+                          std::to_string(schedule["scheduled"].size()) + " stay in " + path.string());
     }
     if (handed > 0) Engine::Log::Info(std::to_string(handed) + " reminders handed to the session scheduler");
 }

@@ -14,7 +14,8 @@ public:
     virtual ~ISessionScheduler() = default;
     /// Asks the session to show `notification` after `delay` under the name `unit`. False when the
     /// session would not take it (no session, no scheduler, a name in use).
-    virtual bool Schedule(const std::string& unit, std::chrono::seconds delay, const LocalNotification& notification) = 0;
+    virtual bool Schedule(const std::string& unit, std::chrono::seconds delay,
+                          const LocalNotification& notification) = 0;
     /// Removes the unit, whether it is still waiting, has fired or is gone already.
     virtual void Cancel(const std::string& unit) = 0;
 };

@@ -17,8 +17,8 @@ bool LibnotifyNotifier::Show(const LocalNotification& notification) {
     const std::string summary = DesktopSummary(notification);
     std::string problem = "the notification service could not be started";
     if (initialised) {
-        NotifyNotification* shown =
-            notify_notification_new(summary.c_str(), notification.Message.c_str(), std::string(DesktopIconName).c_str());
+        NotifyNotification* shown = notify_notification_new(summary.c_str(), notification.Message.c_str(),
+                                                            std::string(DesktopIconName).c_str());
         GError* error = nullptr;
         const bool ok = notify_notification_show(shown, &error);
         g_object_unref(G_OBJECT(shown));

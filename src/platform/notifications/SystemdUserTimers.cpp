@@ -16,13 +16,12 @@ bool SystemdUserTimers::Schedule(const std::string& unit, std::chrono::seconds d
     if (notifySend.empty() || FindOnPath("systemd-run").empty()) return false;
     const auto seconds = std::max<std::chrono::seconds::rep>(1, delay.count());
     const std::vector<std::string> command{
-        "systemd-run", "--user", "--quiet", "--collect",
-        "--unit=" + unit,
+        "systemd-run", "--user", "--quiet", "--collect", "--unit=" + unit,
         "--on-active=" + std::to_string(seconds) + "s",
         // A reminder a minute late is not worth waking the machine earlier for; an elapsed timer goes.
         "--timer-property=AccuracySec=60s", "--timer-property=RemainAfterElapse=no",
-        "--description=" + std::string(DesktopAppName) + " reminder",
-        notifySend, "--app-name=" + std::string(DesktopAppName), "--icon=" + std::string(DesktopIconName),
+        "--description=" + std::string(DesktopAppName) + " reminder", notifySend,
+        "--app-name=" + std::string(DesktopAppName), "--icon=" + std::string(DesktopIconName),
         // Everything after "--" is text, whatever it starts with.
         "--", DesktopSummary(notification), notification.Message};
     const auto status = RunProgram(command);

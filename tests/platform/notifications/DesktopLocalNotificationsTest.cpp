@@ -81,7 +81,8 @@ struct WithOutlets {
         notifier = ownNotifier.get();
         session = ownSession.get();
         service = std::make_unique<DesktopLocalNotifications>(
-            folder, clock, DesktopLocalNotifications::Outlets{std::move(ownNotifier), std::move(ownSession), background});
+            folder, clock,
+            DesktopLocalNotifications::Outlets{std::move(ownNotifier), std::move(ownSession), background});
     }
     std::unique_ptr<DesktopLocalNotifications> service;
     FakeDesktopNotifier* notifier = nullptr;
