@@ -14,6 +14,7 @@
 #include "engine/backend/IRenderer.h"
 #include "engine/backend/ScriptedInputSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/ads/IAdNetwork.h"
 #include "platform/clock/FakeClock.h"
 

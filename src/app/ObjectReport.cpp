@@ -6,6 +6,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Quorlan::Tapstride::App {

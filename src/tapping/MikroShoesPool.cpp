@@ -6,6 +6,7 @@
 #include "config/Settings.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "tapping/EffectPlacement.h"
 #include "tapping/MicroShoeEffect.h"
 

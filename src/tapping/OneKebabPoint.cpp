@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine = Quorlan::Tapstride::Engine;
 

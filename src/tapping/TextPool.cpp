@@ -8,6 +8,7 @@
 #include "config/TextMechanic.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tapping/EffectPlacement.h"
 #include "tapping/OneKebabPoint.h"

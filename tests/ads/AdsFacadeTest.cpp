@@ -10,6 +10,7 @@
 #include "ads/NotAdCachedException.h"
 #include "ads/RewardAdRequest.h"
 #include "ads/network/NullAdsManagement.h"
+#include "support/RecordingOffer.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -18,12 +19,6 @@ using Ads::AdsManagement;
 using Ads::Network::NullAdsManagement;
 
 /// A rewarded offer: remembers every outcome it heard, in order.
-struct RecordingOffer final : Ads::RewardAdRequest {
-    std::vector<std::string> heard;
-    void OnAdWatched() override { heard.emplace_back("watched"); }
-    void OnAdClosed() override { heard.emplace_back("closed"); }
-};
-
 NullAdsManagement& NullSide() {
     auto* null = dynamic_cast<NullAdsManagement*>(&AdsManagement::Instance());
     if (null == nullptr) throw std::logic_error("a network is still registered");

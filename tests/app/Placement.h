@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorlan::Tapstride::App::Testing {
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BackendsTestData.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,6 @@
 
 namespace Quorlan::Tapstride::Backends {
 namespace {
-
-const std::filesystem::path TestData = std::filesystem::path(TAPSTRIDE_TEST_DATA) / "backends";
 
 Engine::DrawList Scene() {
     Engine::DrawList list;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "BackendsTestData.h"
 #include "backends/sdl/RenderResources.h"
 #include "backends/sdl/SoftwareCanvasRenderer.h"
 #include "engine/backend/DrawList.h"
@@ -16,8 +17,6 @@ namespace {
 
 using Engine::Color32;
 using Engine::Vector2;
-
-const std::filesystem::path TestData = std::filesystem::path(TAPSTRIDE_TEST_DATA) / "backends";
 
 /// A quad over a canvas rectangle, uv over the whole texture (v = 0 at the bottom edge).
 void AddRect(Engine::DrawList& list, Engine::Rect rect, Color32 color, Engine::TextureKey texture = {}) {

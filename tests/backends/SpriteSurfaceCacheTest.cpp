@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "BackendsTestData.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/SpriteAlphaSampler.h"
 #include "backends/sdl/SpriteSurfaceCache.h"
@@ -13,8 +14,6 @@
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 namespace {
-
-const std::filesystem::path TestData = std::filesystem::path(TAPSTRIDE_TEST_DATA) / "backends";
 
 class SpriteSurfaceCacheTest : public ::testing::Test {
 protected:

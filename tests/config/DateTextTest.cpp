@@ -8,13 +8,12 @@
 #include <string>
 
 #include "PlatformFakes.h"
+#include "NamedCulture.h"
 
 namespace Quorlan::Tapstride::Config {
 namespace {
 
-const Culture& Named(const char* name) {
-    return *Culture::Find(name);
-}
+using Testing::Named;
 
 TEST(DateText, ShortAndGeneralTextsPerCulture) {
     const LocalDateTime afternoon{2021, 1, 2, 15, 4, 5};

@@ -1,4 +1,5 @@
 #include "config/Format.h"
+#include "NamedCulture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@
 namespace Quorlan::Tapstride::Config {
 namespace {
 
-const Culture& Named(const char* name) {
-    return *Culture::Find(name);
-}
+using Testing::Named;
 
 TEST(Format, NumberGroupsAndRoundsFromTheExactValueHalvesToEven) {
     const Culture& us = Named("en-US");

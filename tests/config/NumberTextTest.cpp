@@ -10,13 +10,12 @@
 #include <string>
 
 #include "config/Format.h"
+#include "NamedCulture.h"
 
 namespace Quorlan::Tapstride::Config {
 namespace {
 
-const Culture& Named(const char* name) {
-    return *Culture::Find(name);
-}
+using Testing::Named;
 
 TEST(NumberText, Booleans) {
     for (const char* yes : {"True", "true", "TRUE", "  tRuE\t\n"})

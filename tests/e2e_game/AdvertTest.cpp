@@ -9,6 +9,7 @@
 #include "config/Settings.h"
 #include "config/Timestamp.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "player/PlayerAccount.h"
 #include "tokens/TokensManagement.h"
 

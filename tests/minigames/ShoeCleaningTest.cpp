@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TapFixture.h"
 
 namespace Quorlan::Tapstride::Testing {

@@ -20,7 +20,6 @@ namespace {
 
 using Tokens::TokensManagement;
 
-constexpr const char* First = "lace_stand";
 constexpr float FirstResearchPrice = (15 + 30000) * 3;
 
 class ResearchScreenTest : public ScreensFixture {

@@ -11,6 +11,9 @@
 
 namespace Quorlan::Tapstride::Screens::Testing {
 
+/// The first upgrade of the shop's catalogue, and so the first research token.
+inline constexpr const char* First = "lace_stand";
+
 /// The main scene as far as the shop and research windows need it: the player account and the error
 /// canvas the flying box uses. The windows themselves are built by each test with the real builders.
 class ScreensFixture : public Tapstride::Testing::GameFixture {

@@ -24,7 +24,6 @@ namespace {
 using Shop::Popup_Shop;
 using Shop::UpgradeManagement;
 
-constexpr const char* First = "lace_stand";
 constexpr float FirstCost = 15;
 
 /// What the game asks for unit n + 1 of the first upgrade with n owned, for n < count, read from the manager

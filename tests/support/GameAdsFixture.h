@@ -7,15 +7,9 @@
 #include "ads/network/AdsManagement.h"
 #include "platform/ads/FakeAdNetwork.h"
 #include "support/GameFixture.h"
+#include "support/RecordingOffer.h"
 
 namespace Quorlan::Tapstride::Testing {
-
-/// A rewarded offer that remembers what it heard, in order ("watched", "closed").
-struct RecordingOffer : Ads::RewardAdRequest {
-    std::vector<std::string> heard;
-    void OnAdWatched() override { heard.emplace_back("watched"); }
-    void OnAdClosed() override { heard.emplace_back("closed"); }
-};
 
 /// The game with the ads facade on the fake advertising network, whose notifications the test delivers
 /// by hand (from worker threads, if it likes). Register() creates the facade's component; StartUnits()

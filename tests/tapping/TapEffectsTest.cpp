@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TapFixture.h"
 #include "tapping/EffectPlacement.h"
 #include "tapping/MikroShoesPool.h"

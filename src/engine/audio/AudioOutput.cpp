@@ -12,18 +12,18 @@ struct OutputState {
     std::uint64_t generation = 1;
 };
 
-OutputState& State() {
+OutputState& CurrentOutput() {
     return EngineContext::Current().Get<OutputState>();
 }
 } // namespace
 
-IAudioDevice& AudioOutput::Device() { return *State().device; }
+IAudioDevice& AudioOutput::Device() { return *CurrentOutput().device; }
 
 void AudioOutput::Install(std::unique_ptr<IAudioDevice> device) {
     if (!device) {
         device = std::make_unique<SilentAudioDevice>();
     }
-    OutputState& state = State();
+    OutputState& state = CurrentOutput();
     state.device = std::move(device);
     ++state.generation;
     state.device->SetMasterVolume(AudioListener::volume());
@@ -31,6 +31,6 @@ void AudioOutput::Install(std::unique_ptr<IAudioDevice> device) {
 
 void AudioOutput::InstallSilent() { Install(std::make_unique<SilentAudioDevice>()); }
 
-std::uint64_t AudioOutput::Generation() { return State().generation; }
+std::uint64_t AudioOutput::Generation() { return CurrentOutput().generation; }
 
 } // namespace Quorlan::Tapstride::Engine

@@ -43,7 +43,7 @@ struct InputState {
     std::string text;
 };
 
-InputState& State() {
+InputState& CurrentInput() {
     return EngineContext::Current().Get<InputState>();
 }
 
@@ -150,11 +150,11 @@ void ApplyKey(InputState& state, const KeyEvent& event) {
 } // namespace
 
 void Input::Reset() {
-    State() = InputState{};
+    CurrentInput() = InputState{};
 }
 
 void Input::BeginFrame(const BackendEvents& events, float frameSeconds) {
-    InputState& state = State();
+    InputState& state = CurrentInput();
     std::erase_if(state.touches, [](const TrackedTouch& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
     });
@@ -199,11 +199,11 @@ void Input::BeginFrame(const BackendEvents& events, float frameSeconds) {
 }
 
 int Input::touchCount() {
-    return static_cast<int>(State().touches.size());
+    return static_cast<int>(CurrentInput().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = State().touches;
+    const auto& touches = CurrentInput().touches;
     if (index < 0 || static_cast<std::size_t>(index) >= touches.size())
         throw std::out_of_range("touch index " + std::to_string(index) + " out of range (touchCount " +
                                 std::to_string(touches.size()) + ")");
@@ -221,32 +221,32 @@ bool KeyFlag(const std::array<bool, keyCount>& flags, KeyCode key) {
 } // namespace
 
 bool Input::GetMouseButton(int button) {
-    return ButtonFlag(State().mouseHeld, button);
+    return ButtonFlag(CurrentInput().mouseHeld, button);
 }
 bool Input::GetMouseButtonDown(int button) {
-    return ButtonFlag(State().mouseDown, button);
+    return ButtonFlag(CurrentInput().mouseDown, button);
 }
 bool Input::GetMouseButtonUp(int button) {
-    return ButtonFlag(State().mouseUp, button);
+    return ButtonFlag(CurrentInput().mouseUp, button);
 }
 Vector2 Input::mousePosition() {
-    return State().mousePosition;
+    return CurrentInput().mousePosition;
 }
 bool Input::GetKey(KeyCode key) {
-    return KeyFlag(State().keyHeld, key);
+    return KeyFlag(CurrentInput().keyHeld, key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return KeyFlag(State().keyDown, key);
+    return KeyFlag(CurrentInput().keyDown, key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return KeyFlag(State().keyUp, key);
+    return KeyFlag(CurrentInput().keyUp, key);
 }
 Vector2 Input::mouseScrollDelta() {
-    return State().scroll;
+    return CurrentInput().scroll;
 }
 
 std::string_view Input::inputString() {
-    return State().text;
+    return CurrentInput().text;
 }
 
 } // namespace Quorlan::Tapstride::Engine

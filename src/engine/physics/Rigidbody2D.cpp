@@ -11,9 +11,9 @@ namespace Quorlan::Tapstride::Engine {
 
 namespace {
 using PhysicsUnits::DegreesPerRadian;
+using PhysicsUnits::ToMetres;
 using PhysicsUnits::ToUnits;
 
-b2Vec2 ToWorld(Vector2 units) { return PhysicsUnits::ToMetres(units); }
 // Torque is force times distance, so it converts by the square of the scale.
 float TorqueToWorld(float torque) { return torque / (PhysicsUnits::UnitsPerMetre * PhysicsUnits::UnitsPerMetre); }
 } // namespace
@@ -30,7 +30,7 @@ void Rigidbody2D::Awake() {
     link = &PhysicsBody::For(gameObject());
     link->Attach(*this);
     b2Body* body = link->body();
-    body->SetLinearVelocity(ToWorld(settings.velocity));
+    body->SetLinearVelocity(ToMetres(settings.velocity));
     body->SetAngularVelocity(settings.angularVelocity / DegreesPerRadian);
 }
 
@@ -67,8 +67,8 @@ void Rigidbody2D::ApplyPending() {
         return;
     }
     if (pending.force != Vector2{} || pending.impulse != Vector2{} || pending.torque != 0 || pending.angularImpulse != 0) {
-        body->ApplyForceToCenter(ToWorld(pending.force), true);
-        body->ApplyLinearImpulseToCenter(ToWorld(pending.impulse), true);
+        body->ApplyForceToCenter(ToMetres(pending.force), true);
+        body->ApplyLinearImpulseToCenter(ToMetres(pending.impulse), true);
         body->ApplyTorque(TorqueToWorld(pending.torque), true);
         body->ApplyAngularImpulse(TorqueToWorld(pending.angularImpulse), true);
     }
@@ -127,7 +127,7 @@ Vector2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::velocity(Vector2 value) {
     if (link != nullptr) {
-        link->body()->SetLinearVelocity(ToWorld(value));
+        link->body()->SetLinearVelocity(ToMetres(value));
     } else {
         settings.velocity = value;
     }
@@ -172,9 +172,9 @@ void Rigidbody2D::rotation(float degrees) {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (b2Body* body = LiveBody()) {
         if (mode == ForceMode2D::Force) {
-            body->ApplyForceToCenter(ToWorld(force), true);
+            body->ApplyForceToCenter(ToMetres(force), true);
         } else {
-            body->ApplyLinearImpulseToCenter(ToWorld(force), true);
+            body->ApplyLinearImpulseToCenter(ToMetres(force), true);
         }
     } else if (gameObject().activeInHierarchy() && enabled()) {
         // Another component's OnEnable ran before ours: the push waits for the body to go live.

@@ -8,6 +8,7 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorlan::Tapstride::Engine {
 
@@ -24,7 +25,8 @@ std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) 
 }
 } // namespace
 
-GameObject::GameObject(std::string name) : nameValue(std::move(name)) {}
+GameObject::GameObject(std::string name)
+    : nameValue(std::move(name)), rect(new RectTransform(*this)) {} // its constructor is for us alone
 
 GameObject::~GameObject() {
     // Children first, then components, so no component outlives the objects below it.
@@ -199,7 +201,7 @@ std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Ref
     copy->tagValue = original.tagValue;
     copy->layerValue = original.layerValue;
     copy->activeSelfValue = original.activeSelfValue;
-    copy->rect.CopyValuesFrom(original.rect);
+    copy->rect->CopyValuesFrom(*original.rect);
     map.Add(original, *copy);
     for (const auto& component : original.components) {
         if (component->destroyPendingFlag) continue;

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/ui/RectTransform.h"
-
 namespace Quorlan::Tapstride::Engine {
 
+class RectTransform;
 class ReferenceMap;
 class Scene;
 
@@ -86,8 +85,9 @@ public:
     /// The first child with a matching name is taken at each step. Null when there is none.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
 
-    [[nodiscard]] RectTransform& rectTransform() { return rect; }
-    [[nodiscard]] const RectTransform& rectTransform() const { return rect; }
+    /// Where the object sits in the UI (engine/ui/RectTransform.h, for the code that places things).
+    [[nodiscard]] RectTransform& rectTransform() { return *rect; }
+    [[nodiscard]] const RectTransform& rectTransform() const { return *rect; }
 
     /// Creates the component here. On an active object of a loaded scene it receives Awake and, if
     /// enabled, OnEnable before this returns; otherwise when the object becomes active.
@@ -159,7 +159,9 @@ private:
     bool destroyPendingValue = false;
     GameObject* parentValue = nullptr;
     Scene* sceneValue = nullptr;
-    RectTransform rect{*this};
+    // Held through a pointer so that this header, included nearly everywhere, need not include the UI's
+    // transform; every object has one from construction to destruction.
+    std::unique_ptr<RectTransform> rect;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
     mutable std::shared_ptr<const int> lifetimeToken;
@@ -194,7 +196,7 @@ template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
 
 template <class T> T* GameObject::GetComponent() const {
     if constexpr (std::is_same_v<std::remove_const_t<T>, RectTransform>) {
-        return const_cast<RectTransform*>(&rect);
+        return rect.get();
     } else {
         for (const auto& component : components)
             if (auto* match = dynamic_cast<T*>(component.get())) return match;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/RectTransform.h"
 #include <algorithm>
 #include <cmath>
 

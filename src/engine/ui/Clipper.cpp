@@ -1,6 +1,7 @@
 #include "engine/ui/Clipper.h"
 
 #include "engine/scene/RenderContext.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorlan::Tapstride::Engine {
 

@@ -7,6 +7,7 @@
 #include "engine/scene/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ISpriteAlphaSampler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/mesh/ImageMeshes.h"
 #include "engine/ui/mesh/MeshPlacement.h"
 

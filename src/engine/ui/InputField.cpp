@@ -9,6 +9,7 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/scene/RenderContext.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/mesh/MeshPlacement.h"
 #include "engine/ui/text/Utf8.h"

@@ -3,6 +3,7 @@
 #include "engine/res/Sprite.h"
 #include "engine/scene/RenderContext.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/mesh/ImageMeshes.h"
 #include "engine/ui/mesh/MeshPlacement.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ReferenceMap.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VectorAxis.h"
 
 namespace Quorlan::Tapstride::Engine {

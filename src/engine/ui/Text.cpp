@@ -7,6 +7,7 @@
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/RenderContext.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace Quorlan::Tapstride::Engine {

@@ -8,6 +8,7 @@
 #include "config/Settings.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/cleaning/DirtCreator.h"
 #include "player/PlayerAccount.h"
 #include "tapping/EffectPlacement.h"

@@ -5,6 +5,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"

@@ -6,6 +6,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/ErrorCanvas.h"
 #include "ui/helpers/MessageBoxTemplate.h"

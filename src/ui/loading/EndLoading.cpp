@@ -2,16 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/loading/LoadingScreen.h"
+#include "ui/loading/WindowShown.h"
 
 using namespace Quorlan::Tapstride;
 
-namespace {
-
-void SetShown(Engine::GameObject* window, bool shown) {
-    if (window != nullptr) window->SetActive(shown);
-}
-
-} // namespace
+using Quorlan::Tapstride::Helpers::UI::SetShown;
 
 void EndLoading::Awake() {
     StartCoroutine(PrepareWindows());

@@ -13,17 +13,12 @@
 #include "platform/analytics/IAnalytics.h"
 #include "tokens/TokensManagement.h"
 #include "ui/loading/LoadingScreen.h"
+#include "ui/loading/WindowShown.h"
 #include "ui/navigation/UIManager.h"
 
 using namespace Quorlan::Tapstride;
 
-namespace {
-
-void SetShown(Engine::GameObject* window, bool shown) {
-    if (window != nullptr) window->SetActive(shown);
-}
-
-} // namespace
+using Quorlan::Tapstride::Helpers::UI::SetShown;
 
 void LoadedSceneScript::Awake() {
     settings = &Config::Settings::Instance();

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/EngineFixture.h"
 #include "engine/scene/ReferenceMap.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ISpriteAlphaSampler.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/UIRaycaster.h"
 
 namespace Quorlan::Tapstride::Engine::Testing {

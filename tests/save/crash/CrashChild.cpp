@@ -52,9 +52,9 @@ constexpr std::array<Trigger, 6> Triggers{Trigger::Forced,      Trigger::Autosav
                                           Trigger::FocusGained, Trigger::Paused,   Trigger::Resumed};
 
 /// Plays the rounds; every round ends in one save.
-class Player {
+class RoundPlayer {
 public:
-    Player(const CrashPlan& plan, const Reporter& report)
+    RoundPlayer(const CrashPlan& plan, const Reporter& report)
         : plan(plan), report(report), world(plan.dataDirectory, plan.clockUnixMilliseconds) {}
 
     [[noreturn]] void Run() {
@@ -129,7 +129,7 @@ void RunCrashChild(const CrashPlan& plan) {
     setenv("TMPDIR", plan.scratch.c_str(), 1);
     const Reporter report(plan.reportDescriptor);
     try {
-        Player player(plan, report);
+        RoundPlayer player(plan, report);
         player.Run();
     } catch (const std::exception& error) {
         report.Line(std::string("E ") + error.what());

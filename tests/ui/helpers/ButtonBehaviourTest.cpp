@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/helpers/ButtonDelay.h"
 #include "ui/helpers/ButtonExtended.h"
 #include "ui/helpers/ButtonRescaler.h"

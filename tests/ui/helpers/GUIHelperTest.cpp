@@ -2,6 +2,7 @@
 
 #include "UIHelpersFixture.h"
 #include "engine/core/LayerMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/GUIHelper.h"
 

@@ -7,6 +7,7 @@
 #include "UIHelpersFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/Button_Error.h"
 #include "ui/helpers/GUIHelper.h"

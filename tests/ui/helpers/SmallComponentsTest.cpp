@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/FakeServices.h"
 #include "platform/app/FakeAppInfo.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
 namespace Quorlan::Tapstride::Engine {

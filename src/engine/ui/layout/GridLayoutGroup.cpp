@@ -1,6 +1,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorlan::Tapstride::Engine {
 
