@@ -20,14 +20,6 @@
 
 namespace Quorlan::Tapstride::Popups {
 
-namespace {
-
-const char* NameOf(FreeReward::RewardType type) {
-    return type == FreeReward::RewardType::GOLD ? "GOLD" : "BOX";
-}
-
-} // namespace
-
 void FreeReward::Awake() {
     button = GetComponent<Engine::Button>();
     if (button != nullptr) button->onClick.AddListener([this] { GetReward(); });
@@ -79,7 +71,7 @@ void FreeReward::GetReward() {
     Ads::IAdsManagement& ads = Ads::AdsManagement::Instance();
     if (actualTime > 0 || !ads.IsAvailableRewardAd(true)) return;
     try {
-        ads.ShowRewardAd(this, std::string("FreeReward ") + NameOf(Reward_Type), true);
+        ads.ShowRewardAd(this, std::string("FreeReward ") + FreeReward::NameOf(Reward_Type), true);
     } catch (const Ads::NotAdCachedException&) {
         // Gone between the check and the show: the offer waits for the next advert.
         if (button != nullptr) button->interactable(false);
@@ -114,6 +106,10 @@ void FreeReward::OnAdWatched() {
 
 void FreeReward::OnAdClosed() {
     SelectState();
+}
+
+const char* FreeReward::NameOf(RewardType type) {
+    return type == RewardType::GOLD ? "GOLD" : "BOX";
 }
 
 std::string FreeReward::CooldownText(float seconds) {

@@ -64,6 +64,8 @@ public:
     void OnAdClosed() override;
     void SelectState();
 
+    /// "GOLD" or "BOX", as the advert request and the content name them.
+    [[nodiscard]] static const char* NameOf(RewardType type);
     /// "mm:ss", or "h:mm:ss" from an hour on: a cooldown never loses its hours.
     [[nodiscard]] static std::string CooldownText(float seconds);
     [[nodiscard]] float AdCooldownLeft() const { return actualTime; }

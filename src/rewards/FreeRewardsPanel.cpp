@@ -13,9 +13,6 @@ namespace {
 constexpr Engine::Vector2 RowSize{528, 104};
 constexpr Engine::Vector2 ButtonSize{172, 72};
 
-const char* NameOf(FreeReward::RewardType type) {
-    return type == FreeReward::RewardType::GOLD ? "GOLD" : "BOX";
-}
 
 } // namespace
 
@@ -47,7 +44,7 @@ std::vector<FreeReward*> BuildFreeRewardRows(Engine::GameObject& parent, const F
     Engine::Vector2 center = firstCenter;
     for (const FreeRewardContent::Offer& offer : content.Offers) {
         Engine::GameObject& row =
-            Kit::Place(parent, std::string("Free_") + NameOf(offer.Type), center, RowSize, Kit::Anchor::top);
+            Kit::Place(parent, std::string("Free_") + FreeReward::NameOf(offer.Type), center, RowSize, Kit::Anchor::top);
         Kit::Card(row, Kit::Sprites::RowPanel);
         Kit::Icon(Kit::Place(row, "Icon", {56, RowSize.y / 2}, {72, 72}), offer.Sprite);
         Engine::GameObject& count = Kit::Place(row, "Count", {170, RowSize.y / 2}, {120, 60});

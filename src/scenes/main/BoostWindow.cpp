@@ -39,22 +39,20 @@ void SkipRow(Engine::GameObject& panel, int index, const Engine::ContentReader& 
         return kind == "gold" || kind == "advert";
     }) == "gold";
     Engine::GameObject& face = Kit::Place(row, "Button", {size.x - 100, size.y / 2}, {172, 72});
-    if (gold)
-        Kit::PrimaryButton(face, click);
-    else
-        Kit::SecondaryButton(face, click);
+    if (gold) Kit::PrimaryButton(face, click);
+    else Kit::SecondaryButton(face, click);
     Kit::Icon(Kit::Place(face, "Icon", {34, 36}, {40, 40}), gold ? "sprites/icons/gold_bar" : "sprites/icons/advert");
     auto& skip = face.AddComponent<Shop::SkipTime>();
     skip.Gold = gold;
     skip.Time = entry.Require<std::int32_t>("time", "seconds above 0", [](std::int32_t s) { return s > 0; });
-    skip.Cost =
-        gold ? entry.Require<std::int32_t>("cost", "gold bars, 0 or more", [](std::int32_t c) { return c >= 0; }) : 0;
+    skip.Cost = gold ? entry.Require<std::int32_t>("cost", "gold bars, 0 or more", [](std::int32_t c) { return c >= 0; })
+                     : 0;
     skip.Cooldown = gold ? 0 : entry.Optional<std::int32_t>("cooldown", 0);
     skip.BaseDescription = entry.Require<std::string>("description");
     skip.Description = &description;
     Kit::Label(Kit::Place(face, "Price", {106, 36}, {100, 56}), gold ? std::to_string(skip.Cost) : "Watch",
-               Kit::Type::Number, gold ? Kit::Palette::TextOnDark : Kit::Palette::Navy,
-               Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+               Kit::Type::Number, gold ? Kit::Palette::TextOnDark : Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter,
+               Kit::Weight::Bold);
 }
 
 } // namespace
