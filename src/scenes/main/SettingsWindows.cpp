@@ -5,8 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/url/IUrlOpener.h"
+#include "promo/Popup_PromoCodes.h"
+#include "promo/PromoCodes.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/audio/ClickSound.h"
@@ -65,6 +69,31 @@ Engine::GameObject& BuildRemoveSave(Engine::GameObject& canvas, Engine::AudioSou
     return frame.Window;
 }
 
+Engine::GameObject& BuildPromoCodes(Engine::GameObject& canvas, Engine::AudioSource* click, Promo::PromoCodes& codes) {
+    const Engine::Vector2 size{560, 460};
+    Kit::Frame frame = Frame(canvas, "PromoCodes", "Promo code", size, click);
+    auto& popup = frame.Window.AddComponent<Popup_PromoCodes>();
+    popup.codes = &codes;
+    Kit::Label(Kit::Place(frame.Panel, "Text", {size.x / 2, 330}, {size.x - 60, 50}), "Got a code? Type it here.",
+               Kit::Type::Body, Kit::Palette::TextMuted);
+    Engine::GameObject& box = Kit::Place(frame.Panel, "Input", {size.x / 2, 250}, {420, 72});
+    Kit::Card(box, Kit::Sprites::RowPanel, Kit::Taps::Stop);
+    auto& field = box.AddComponent<Engine::InputField>();
+    // Codes are short; a little room over the longest the server hands out.
+    field.characterLimit(32);
+    Engine::Text& placeholder = Kit::Label(Kit::Place(box, "Placeholder", {210, 36}, {380, 56}), "CODE",
+                                           Kit::Type::Body, Kit::Palette::TextMuted);
+    field.placeholder(&placeholder);
+    field.textComponent(&Kit::Label(Kit::Place(box, "Text", {210, 36}, {380, 56}), "", Kit::Type::Body,
+                                    Kit::Palette::Navy, TextAnchor::MiddleCenter, Kit::Weight::Bold));
+    popup.input = &field;
+    popup.NormalReward = &TextButton(frame.Panel, "NormalReward", {size.x / 2, 150}, {380, 72}, "Redeem", true, click);
+    popup.ShowAD = &TextButton(frame.Panel, "ShowAD", {size.x / 2, 60}, {380, 64}, "Watch an ad for double", false,
+                               click);
+    Kit::RaiseCloseButton(frame);
+    return frame.Window;
+}
+
 } // namespace
 
 Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource* click) {
@@ -86,10 +115,14 @@ Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource
     return frame.Window;
 }
 
-Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click) {
-    const Engine::Vector2 size{560, 330};
+Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click,
+                                        Promo::PromoCodes& codes) {
+    const Engine::Vector2 size{560, 436};
     Kit::Frame frame = Frame(canvas, "Settings", "Settings", size, click);
     Engine::GameObject& removeSave = BuildRemoveSave(canvas, click);
+    Engine::GameObject& promo = BuildPromoCodes(canvas, click, codes);
+    TextButton(frame.Panel, "PromoCodes", {size.x / 2, 292}, {400, 68}, "Promo code", false, click)
+        .onClick.AddListener([&promo] { GoTo(promo); });
     TextButton(frame.Panel, "Policy", {size.x / 2, 186}, {400, 68}, "Privacy policy", false, click)
         .onClick.AddListener([] { Platform::Services::Current().UrlOpener().OpenURL(Popup_Privacy::PolicyUrl); });
     TextButton(frame.Panel, "RemoveSave", {size.x / 2, 80}, {400, 68}, "Start over", true, click)
