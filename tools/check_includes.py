@@ -83,6 +83,7 @@ LIBRARIES = {
     "SDL": ("backends",),
     "sqlite3": ("persistence", "save"),
     "curl/": ("platform",),
+    "libnotify/": ("platform",),
 }
 
 QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

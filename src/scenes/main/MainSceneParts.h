@@ -124,6 +124,8 @@ struct StartupWindows {
     /// The holder of the first-shoe choice, which opens its window after the first daily reward.
     Engine::GameObject* firstShoe = nullptr;
     Popups::Popup_Reward* rewards = nullptr;
+    /// The boost screen, whose free rewards close the windows and announce what they pay.
+    Engine::GameObject* boost = nullptr;
 };
 /// The boost screen: time skips for gold or an advert; opened from the toolbar, and when gold is short.
 Engine::GameObject& BuildBoostWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
