@@ -4,10 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "promo/PromoCodes.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/helpers/ErrorCanvas.h"
 #include "ui/helpers/MessageBoxTemplate.h"
+#include "ui/navigation/UIManager.h"
 
 namespace Quorlan::Tapstride::Scenes {
 
@@ -45,7 +47,12 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
             MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
             MainScene::BuildCollectionWindows(*build->canvas, build->tuning, build->click, windows);
-            MainScene::BuildShellWindows(*build->canvas, build->tuning, build->click, windows);
+            // The redeemer lives on a root of its own, so it keeps polling while its window is closed.
+            auto& promoCodes = scene.CreateRoot("PromoCodes").AddComponent<Promo::PromoCodes>();
+            promoCodes.closeWindows = [] {
+                if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->CloseWindow();
+            };
+            MainScene::BuildShellWindows(*build->canvas, build->tuning, build->click, windows, promoCodes);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);
             build->canvas->Find("Toolbar")->SetSiblingIndex(windows.shop->GetSiblingIndex());
             MainScene::WireCollectionBadges(*build->canvas, windows);

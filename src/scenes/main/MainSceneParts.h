@@ -17,6 +17,9 @@ class UIManager;
 namespace Quorlan::Tapstride::Popups {
 class Popup_Reward;
 }
+namespace Quorlan::Tapstride::Promo {
+class PromoCodes;
+}
 
 namespace Quorlan::Tapstride::Scenes {
 
@@ -101,11 +104,13 @@ void BuildMinigameEntries(Engine::GameObject& mainCanvas, const MinigameScreens&
 /// After the collection windows: the boost screen, the rating question and the settings, with the toolbar
 /// entries of the boosts and the settings at the toolbar's right end.
 void BuildShellWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
-                       Windows& windows);
+                       Windows& windows, Promo::PromoCodes& promoCodes);
 /// The rating question: five stars and a button; opened by the scene's start-up when the player qualifies.
 Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource* click);
-/// The settings: the privacy policy, and starting over (after a confirmation).
-Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click);
+/// The settings: the promo-code window (driving the scene's `codes`), the privacy policy, and starting over
+/// (after a confirmation).
+Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click,
+                                        Promo::PromoCodes& codes);
 
 /// The windows of a run's start: privacy, the daily reward, the welcome-back income, and the reward display
 /// every paid reward is announced on (drawn over everything else on the canvas).

@@ -5,11 +5,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/url/IUrlOpener.h"
+#include "promo/Popup_PromoCodes.h"
+#include "promo/PromoCodes.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/audio/ClickSound.h"
+#include "ui/audio/SwitchButtons.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/Button_RemoveSave.h"
 #include "ui/loading/Popup_Privacy.h"
@@ -65,6 +71,54 @@ Engine::GameObject& BuildRemoveSave(Engine::GameObject& canvas, Engine::AudioSou
     return frame.Window;
 }
 
+/// A switch button whose label names the sound's state, flipping `key`.
+void SoundSwitch(Engine::GameObject& panel, std::string name, float x, std::string on, std::string off,
+                 std::string key, Engine::AudioSource* click) {
+    Engine::Button& button = TextButton(panel, std::move(name), {x, 540}, {164, 68}, "", false, click);
+    auto& changer = button.gameObject().AddComponent<Helpers::Audio::Button_AudioChanger>();
+    changer.ConVarName = std::move(key);
+    changer.TextEnabled = std::move(on);
+    changer.TextDisabled = std::move(off);
+    changer.TextButton = button.gameObject().Find("Label")->GetComponent<Engine::Text>();
+}
+
+void VolumeSlider(Engine::GameObject& panel, float width) {
+    Kit::Label(Kit::Place(panel, "VolumeCaption", {width / 2, 466}, {400, 32}), "Volume", Kit::Type::Body,
+               Kit::Palette::TextMuted);
+    Engine::Image& fill = Kit::ProgressBar(panel, "Volume", {width / 2, 424}, {400, 30}, Kit::Sprites::TrackOnLight,
+                                           Kit::Sprites::FillLevel);
+    Engine::GameObject& track = *panel.Find("Volume");
+    track.GetComponent<Engine::Image>()->raycastTarget(true);
+    auto& slider = track.AddComponent<Engine::Slider>();
+    slider.fillRect(&fill.rectTransform());
+    track.AddComponent<VolumeChange>();
+}
+
+Engine::GameObject& BuildPromoCodes(Engine::GameObject& canvas, Engine::AudioSource* click, Promo::PromoCodes& codes) {
+    const Engine::Vector2 size{560, 460};
+    Kit::Frame frame = Frame(canvas, "PromoCodes", "Promo code", size, click);
+    auto& popup = frame.Window.AddComponent<Popup_PromoCodes>();
+    popup.codes = &codes;
+    Kit::Label(Kit::Place(frame.Panel, "Text", {size.x / 2, 330}, {size.x - 60, 50}), "Got a code? Type it here.",
+               Kit::Type::Body, Kit::Palette::TextMuted);
+    Engine::GameObject& box = Kit::Place(frame.Panel, "Input", {size.x / 2, 250}, {420, 72});
+    Kit::Card(box, Kit::Sprites::RowPanel, Kit::Taps::Stop);
+    auto& field = box.AddComponent<Engine::InputField>();
+    // Codes are short; a little room over the longest the server hands out.
+    field.characterLimit(32);
+    Engine::Text& placeholder = Kit::Label(Kit::Place(box, "Placeholder", {210, 36}, {380, 56}), "CODE",
+                                           Kit::Type::Body, Kit::Palette::TextMuted);
+    field.placeholder(&placeholder);
+    field.textComponent(&Kit::Label(Kit::Place(box, "Text", {210, 36}, {380, 56}), "", Kit::Type::Body,
+                                    Kit::Palette::Navy, TextAnchor::MiddleCenter, Kit::Weight::Bold));
+    popup.input = &field;
+    popup.NormalReward = &TextButton(frame.Panel, "NormalReward", {size.x / 2, 150}, {380, 72}, "Redeem", true, click);
+    popup.ShowAD = &TextButton(frame.Panel, "ShowAD", {size.x / 2, 60}, {380, 64}, "Watch an ad for double", false,
+                               click);
+    Kit::RaiseCloseButton(frame);
+    return frame.Window;
+}
+
 } // namespace
 
 Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource* click) {
@@ -86,13 +140,24 @@ Engine::GameObject& BuildRateApp(Engine::GameObject& canvas, Engine::AudioSource
     return frame.Window;
 }
 
-Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click) {
-    const Engine::Vector2 size{560, 330};
+Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::AudioSource* click,
+                                        Promo::PromoCodes& codes) {
+    const Engine::Vector2 size{560, 660};
     Kit::Frame frame = Frame(canvas, "Settings", "Settings", size, click);
     Engine::GameObject& removeSave = BuildRemoveSave(canvas, click);
-    TextButton(frame.Panel, "Policy", {size.x / 2, 186}, {400, 68}, "Privacy policy", false, click)
+    Engine::GameObject& promo = BuildPromoCodes(canvas, click, codes);
+    SoundSwitch(frame.Panel, "Sound", 100, "Sound on", "Sound off", "sound_enabled", click);
+    SoundSwitch(frame.Panel, "Music", 280, "Music on", "Music off", "music_enabled", click);
+    Engine::Button& vibration = TextButton(frame.Panel, "Vibration", {460, 540}, {164, 68}, "Vibration", false, click);
+    auto& vibrationSwitch = vibration.gameObject().AddComponent<Helpers::Audio::Button_ConVarBoolChanger>();
+    vibrationSwitch.ConVarName = "vibration_enabled";
+    vibrationSwitch.image = vibration.gameObject().GetComponent<Engine::Image>();
+    VolumeSlider(frame.Panel, size.x);
+    TextButton(frame.Panel, "PromoCodes", {size.x / 2, 320}, {400, 68}, "Promo code", false, click)
+        .onClick.AddListener([&promo] { GoTo(promo); });
+    TextButton(frame.Panel, "Policy", {size.x / 2, 214}, {400, 68}, "Privacy policy", false, click)
         .onClick.AddListener([] { Platform::Services::Current().UrlOpener().OpenURL(Popup_Privacy::PolicyUrl); });
-    TextButton(frame.Panel, "RemoveSave", {size.x / 2, 80}, {400, 68}, "Start over", true, click)
+    TextButton(frame.Panel, "RemoveSave", {size.x / 2, 108}, {400, 68}, "Start over", true, click)
         .onClick.AddListener([&removeSave] { GoTo(removeSave); });
     Kit::RaiseCloseButton(frame);
     return frame.Window;

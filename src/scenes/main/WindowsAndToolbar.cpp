@@ -88,10 +88,10 @@ Windows BuildWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::A
 }
 
 void BuildShellWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
-                       Windows& windows) {
+                       Windows& windows, Promo::PromoCodes& promoCodes) {
     windows.boost = &BuildBoostWindow(canvas, tuning, click);
     windows.rateApp = &BuildRateApp(canvas, click);
-    windows.settings = &BuildSettingsWindow(canvas, click);
+    windows.settings = &BuildSettingsWindow(canvas, click, promoCodes);
     windows.toolbar.push_back({"Boosts", "sprites/icons/boost_time", "Boosts", windows.boost});
     windows.toolbar.push_back({"Settings", "sprites/ui/icons/settings", "Settings", windows.settings});
 }

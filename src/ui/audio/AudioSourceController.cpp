@@ -23,6 +23,9 @@ void AudioSourceController::Awake() {
 void AudioSourceController::OnVolumeChanged(Config::ConVar&, const Config::Value&, const Config::Value& newValue) {
     const bool on = std::holds_alternative<bool>(newValue) && std::get<bool>(newValue);
     source->volume(on ? startVolume : 0);
+    // A source that was off when the game started has never been enabled; turning its switch on must be
+    // heard, so it is enabled then (music starts, being played on enable).
+    if (on && !source->enabled()) source->enabled(true);
 }
 
 } // namespace Quorlan::Tapstride::Helpers::Audio

@@ -17,7 +17,8 @@ namespace Quorlan::Tapstride::Helpers::Audio {
 
 /// Makes the audio source on its object follow a boolean switch of the registry ("sound_enabled",
 /// "music_enabled"): when created it enables the source only if the switch is on; afterwards switching it
-/// off mutes the source and switching it on brings back the volume the source had at creation.
+/// off mutes the source and switching it on brings back the volume the source had at creation, enabling it
+/// if it was off at creation (so music switched off at launch starts when switched on).
 ///
 /// ConVarName is set before the object becomes active; a name the registry does not know fails the
 /// component's creation with the registry's error. Main thread only.

@@ -75,11 +75,17 @@ TEST_F(AudioSwitches, MusicFollowsItsSwitchBackToTheVolumeItStartedWith) {
     EXPECT_FLOAT_EQ(music.volume(), 0.6f);
 }
 
-TEST_F(AudioSwitches, ASourceWhoseSwitchIsOffAtCreationStaysDisabled) {
+TEST_F(AudioSwitches, ASourceWhoseSwitchIsOffAtCreationStaysSilentUntilSwitchedOn) {
     Switch("music_enabled", false);
     Engine::AudioSource& music = Switched("music_enabled", 0.5f, true);
     EXPECT_FALSE(music.enabled());
     EXPECT_EQ(device->started, 0);
+    // Switched on later in the run, it is heard at the volume it was built with.
+    Switch("music_enabled", true);
+    EXPECT_TRUE(music.enabled());
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FLOAT_EQ(music.volume(), 0.5f);
+    EXPECT_EQ(device->started, 1);
 }
 
 TEST_F(AudioSwitches, AnUnknownSwitchFailsTheComponentWithTheRegistryError) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "promo/PromoRedeemer.h"
+
+namespace Quorlan::Tapstride::Promo {
+
+/// Holds the game's one redeemer on a root of the main scene, so that an answer or an advert that ends
+/// after the promo window closed is still paid; polls it every frame, whether the window is open or not.
+class PromoCodes final : public Engine::ComponentOf<PromoCodes> {
+public:
+    /// The redeemer (made at the first call, once the platform services are there); the window drives it.
+    [[nodiscard]] PromoRedeemer& Redeemer();
+
+    /// Closes the open windows after a payment; given by the scene, which owns the window stack.
+    std::function<void()> closeWindows;
+
+protected:
+    void Update() override;
+
+private:
+    std::unique_ptr<PromoRedeemer> redeemer;
+};
+
+} // namespace Quorlan::Tapstride::Promo
