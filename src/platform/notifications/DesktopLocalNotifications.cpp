@@ -35,8 +35,8 @@ std::string ColorText(std::uint32_t rgba) {
 
 } // namespace
 
-DesktopLocalNotifications::DesktopLocalNotifications(const fs::path& dataDirectory, const IClock& clock)
-    : path(dataDirectory / FileName), clock(clock), schedule(EmptySchedule()) {
+DesktopLocalNotifications::DesktopLocalNotifications(const fs::path& dataDirectory, const IClock& now)
+    : path(dataDirectory / FileName), clock(now), schedule(EmptySchedule()) {
     Load();
 }
 
