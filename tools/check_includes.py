@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that the folders under src/ include one another only downwards.
+"""Checks that the folders under src/ include one another only downwards, and that the servers under
+server/ include nothing of the game.
 
 Every `#include "..."` line under src/ is read; the including file and the included header are each
 mapped to a unit (a layer or a game subsystem, see UNITS), and the include must follow the graph below:
@@ -30,6 +31,10 @@ UNITS = {
     "ui": ["player"],
     "tapping": ["ui"],
     "minigames": ["tapping"],
+    # The prize wheel and the flight minigame, each opened through the minigames' switch; both pay for
+    # adverts, and the flight shows the player's skin.
+    "minigames/roulette": ["minigames", "ads"],
+    "minigames/flappy": ["minigames", "skins", "ads"],
     # The upgrade and research managers, and the screens that show them (a research level shows on the
     # shop's rows, and the research screen is built from the shop's parts).
     "shop": ["ui", "persistence"],
@@ -39,6 +44,8 @@ UNITS = {
     "accessories": ["collections", "persistence"],
     "skins": ["accessories"],
     "rewards": ["tokens", "skins", "tapping", "ads"],
+    # Redeeming promo codes: the answer, the payment, the advert that doubles it, the reward display.
+    "promo": ["rewards"],
     "achievements": ["rewards"],
     # Above the managers it saves.
     "save": ["tokens", "skins", "rewards", "achievements"],
@@ -48,13 +55,15 @@ UNITS = {
     # The collection screens open their windows on the navigation's stack.
     "skins/screen": ["skins", "ui/navigation"],
     "accessories/screen": ["accessories", "ui/navigation"],
-    "scenes": ["ui/loading", "achievements", "skins/screen", "accessories/screen"],
+    "scenes": ["ui/loading", "achievements", "skins/screen", "accessories/screen", "minigames/roulette",
+               "minigames/flappy", "promo"],
     "app": ["scenes", "backends"],
 }
 
 # Folders that are a unit of their own although they sit inside another unit's folder.
 SUBFOLDER_UNITS = (
-    "ui/navigation", "ui/loading", "shop/screen", "tokens/screen", "skins/screen", "accessories/screen"
+    "ui/navigation", "ui/loading", "shop/screen", "tokens/screen", "skins/screen", "accessories/screen",
+    "minigames/roulette", "minigames/flappy",
 )
 
 # Includes that go against the graph today, each for a reason, and each exactly as it stands: any other
@@ -74,6 +83,7 @@ LIBRARIES = {
     "SDL": ("backends",),
     "sqlite3": ("persistence", "save"),
     "curl/": ("platform",),
+    "libnotify/": ("platform",),
 }
 
 QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -192,9 +202,28 @@ def check(src):
     return errors
 
 
+def check_servers(servers):
+    """Servers beside the game (server/<name>/) share only the protocol's words with it: none of their files
+    may include a header of the game's folders, or climb out of its own folder."""
+    errors = []
+    if not os.path.isdir(servers):
+        return errors
+    for path, full in source_files(servers):
+        with open(full, encoding="utf-8", errors="replace") as lines:
+            for number, line in enumerate(lines, 1):
+                quoted = QUOTED.match(line)
+                if not quoted:
+                    continue
+                header = quoted.group(1)
+                first = header.split("/", 1)[0]
+                if ".." in header.split("/") or (first in UNITS and "/" in header):
+                    errors.append(f"server/{path}:{number}: a server includes nothing of the game ({header})")
+    return errors
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    errors = check(src)
+    errors = check(src) + check_servers(os.path.join(os.path.dirname(os.path.abspath(src)), "server"))
     for error in errors:
         print(error, file=sys.stderr)
     if errors:

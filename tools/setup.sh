@@ -11,6 +11,8 @@ PACKAGES=(
     libbox2d-dev
     nlohmann-json3-dev
     libcurl4-openssl-dev
+    libnotify-dev libnotify-bin
+    libcpp-httplib-dev libssl-dev openssl libpq-dev postgresql
     fonts-roboto-slab
     libgtest-dev libgmock-dev
     libbenchmark-dev

@@ -15,6 +15,8 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/network/DesktopReachability.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
+#include "platform/notifications/LibnotifyNotifier.h"
+#include "platform/notifications/SystemdUserTimers.h"
 #include "platform/remote/DesktopRemoteSettings.h"
 #include "platform/screen/DesktopScreen.h"
 #include "platform/storage/DesktopDataDirectory.h"
@@ -34,7 +36,8 @@ DesktopServices InstallDesktopServices(const std::filesystem::path& dataDirector
     const std::filesystem::path folder = directory->Path();
     DesktopServices installed{directory.get(), nullptr, device.get()};
 
-    services.Clock(replacementClock ? std::move(replacementClock) : std::make_unique<SystemClock>());
+    const bool ownClock = replacementClock != nullptr;
+    services.Clock(ownClock ? std::move(replacementClock) : std::make_unique<SystemClock>());
     services.DataDirectory(std::move(directory));
     services.Device(std::move(device));
     const IClock& clock = services.Clock();
@@ -50,7 +53,15 @@ DesktopServices InstallDesktopServices(const std::filesystem::path& dataDirector
     services.Analytics(std::make_unique<DesktopAnalytics>(folder, clock));
     services.AppEvents(std::make_unique<DesktopAppEvents>(folder, clock));
     services.Leaderboard(std::make_unique<DesktopLeaderboard>(folder, clock));
-    services.LocalNotifications(std::make_unique<DesktopLocalNotifications>(folder, clock));
+    // Reminders reach the desktop only in a run on the real clock: a script's clock is its own, and its
+    // reminders stay in the schedule file.
+    DesktopLocalNotifications::Outlets reminders;
+    if (!ownClock) {
+        reminders.Notifier = std::make_unique<LibnotifyNotifier>();
+        reminders.Session = std::make_unique<SystemdUserTimers>();
+        reminders.DeliverInBackground = true;
+    }
+    services.LocalNotifications(std::make_unique<DesktopLocalNotifications>(folder, clock, std::move(reminders)));
     services.HttpClient(std::make_unique<CurlHttpClient>());
     services.AdNetwork(std::make_unique<SimulatedAdNetwork>(AdNetworkSettings::Read(folder),
                                                             SimulatedAdNetwork::Pace::RealTime));

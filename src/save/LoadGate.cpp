@@ -1,6 +1,9 @@
 #include "save/LoadGate.h"
 
+#include <memory>
 #include <utility>
+
+#include "config/GameSession.h"
 
 namespace Quorlan::Tapstride::Save {
 
@@ -13,10 +16,16 @@ struct GateState {
     std::string failure;
 };
 
-// The one place this run's load outcome is kept.
+// This run's load outcome belongs to its session: a new session (a relaunch, the next test) starts with
+// no load attempted.
 GateState& State() {
-    static GateState state;
-    return state;
+    return Config::GameSession::Get().Ensure<GateState>([] { return std::make_unique<GateState>(); });
+}
+
+// Without an open session there is nothing a save could write.
+const GateState* Found() {
+    const Config::GameSession* session = Config::GameSession::Current();
+    return session != nullptr ? session->Find<GateState>() : nullptr;
 }
 
 } // namespace
@@ -34,16 +43,18 @@ void LoadGate::Failed(std::string reason) {
 }
 
 bool LoadGate::SavesAllowed() {
-    const Stage stage = State().stage;
-    return stage == Stage::NotAttempted || stage == Stage::Loaded;
+    const GateState* state = Found();
+    return state == nullptr || state->stage == Stage::NotAttempted || state->stage == Stage::Loaded;
 }
 
 const std::string& LoadGate::Failure() {
-    return State().failure;
+    static const std::string none;
+    const GateState* state = Found();
+    return state != nullptr ? state->failure : none;
 }
 
 void LoadGate::Reset() {
-    State() = {};
+    if (Config::GameSession* session = Config::GameSession::Current()) session->Drop<GateState>();
 }
 
 } // namespace Quorlan::Tapstride::Save

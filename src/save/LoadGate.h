@@ -11,7 +11,7 @@ namespace Quorlan::Tapstride::Save {
 /// it. The start-up hook therefore closes the gate while it loads and opens it only once everything has
 /// loaded; after a failure it stays closed for the rest of the run and remembers why.
 ///
-/// A process where the start-up hook never ran (a test building components on its own database) keeps the
+/// A session where the start-up hook never ran (a test building components on its own database) keeps the
 /// gate open. Main thread only.
 class LoadGate {
 public:
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] static bool SavesAllowed();
     /// Why the load failed; empty unless it did.
     [[nodiscard]] static const std::string& Failure();
-    /// Back to a process where no load was attempted (tests).
+    /// Back to a session where no load was attempted (a relaunch in tests).
     static void Reset();
 };
 

@@ -41,7 +41,7 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             MainScene::BuildComboBar(*build->canvas, build->tuning, build->click);
             MainScene::BuildHeader(*build->canvas, build->tuning);
         },
-        [build](Engine::Scene&) {
+        [build](Engine::Scene& scene) {
             // Built before the toolbar (which opens them) but drawn after it, over everything on the canvas.
             MainScene::Windows windows = MainScene::BuildWindows(*build->canvas, build->tuning, build->click);
             MainScene::BuildCollectionWindows(*build->canvas, build->tuning, build->click, windows);
@@ -53,6 +53,10 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             build->startup.rateApp = windows.rateApp;
             for (const MainScene::ToolbarEntry& entry : windows.toolbar)
                 if (entry.name == "Avatar") build->startup.avatar = entry.window;
+            const MainScene::MinigameScreens games = MainScene::BuildMinigames(scene, *build->canvas, build->click);
+            MainScene::BuildMinigameEntries(*build->canvas, games, build->click);
+            // Under the windows, like the rest of the main screen.
+            build->canvas->Find("Minigames")->SetSiblingIndex(windows.shop->GetSiblingIndex());
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene, build->startup);

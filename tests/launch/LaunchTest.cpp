@@ -173,11 +173,30 @@ TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsP
     // Until the first copy holds the folder.
     const int probe = open((data / "tapstride.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(probe, 0);
-    for (int i = 0; i < 2000 && flock(probe, LOCK_EX | LOCK_NB) == 0; ++i) {
-        flock(probe, LOCK_UN);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A loaded machine (the sanitizers, a parallel test run) can take seconds to start the first copy.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool held = false;
+    while (!held && std::chrono::steady_clock::now() < giveUp) {
+        held = flock(probe, LOCK_EX | LOCK_NB) != 0;
+        if (!held) {
+            flock(probe, LOCK_UN);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     close(probe);
+    ASSERT_TRUE(held) << "the first copy never took the folder: " << Read(data / "first.txt");
+    // And until it has loaded and started playing (its own "game_start" after the one of the launch that made
+    // the save): ended while still loading, it would rightly save nothing.
+    auto starts = [this] {
+        const std::string events = Read(data / "app_events.jsonl");
+        std::size_t count = 0;
+        for (std::size_t at = events.find("game_start"); at != std::string::npos; at = events.find("game_start", at + 1))
+            ++count;
+        return count;
+    };
+    while (starts() < 2 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(starts(), 2u) << Read(data / "first.txt");
 
     EXPECT_EQ(Play(10), 1);
     EXPECT_NE(Read(Output()).find("already running with the data folder " + data.string()), std::string::npos)

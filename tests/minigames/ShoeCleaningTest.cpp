@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TapFixture.h"
 
@@ -115,6 +116,24 @@ TEST_F(ShoeCleaningTest, ScrubbingPaysAFifthOfASecondsIncomeAtLeastOnePerPayout)
 
         EXPECT_FLOAT_EQ(account->Cash() - before, 2 * c.payout) << "one payout per frame of travel";
     }
+}
+
+TEST_F(ShoeCleaningTest, AHiddenMainScreenIsNotScrubbed) {
+    // A minigame open over the main screen hides its canvas: fingers on the minigame scrub nothing.
+    settings.setValue("dollars_per_second", Config::Value{100.0f});
+    StartCombo();
+    Engine::Canvas* main = canvas->GetComponent<Engine::Canvas>();
+    main->enabled(false);
+    const double before = account->Cash();
+    Scrub({300, 300}, {{3, 0}, {0, 4}});
+    EXPECT_EQ(brushes->Brush(), nullptr);
+    EXPECT_EQ(account->Cash(), before);
+    input.Release({303, 304});
+    Frame();
+
+    main->enabled(true);
+    Scrub({300, 300}, {{3, 0}});
+    EXPECT_GT(account->Cash(), before) << "back on show, it scrubs again";
 }
 
 TEST_F(ShoeCleaningTest, AWindowOverTheScreenStopsTheScrubbingAndTakesTheBrush) {

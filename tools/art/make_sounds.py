@@ -241,6 +241,32 @@ def fanfare():
     return track
 
 
+def jump():
+    """The flying sneaker's hop: a quick upward pitch sweep with a puff of air, light enough for rapid taps."""
+    length = 0.16
+    track = Track(length)
+    out = []
+    phase = 0.0
+    for i in range(int(length * RATE)):
+        t = i / RATE
+        frequency = 380 + 900 * (t / length) ** 0.6
+        phase += TAU * frequency / RATE
+        out.append(0.55 * math.sin(phase) * envelope(t, 0.003, 0.06, length, 0.03))
+    track.add(0, out)
+    track.add(0, noise_hit(21, 0.05, 0.015, 0.5, high=True), 0.18)
+    finish(track, peak=0.6, drive=1.0)
+    return track
+
+
+def point():
+    """Through a gap: a bright two-note blip, a fifth up, quicker than the cash chime."""
+    track = Track(0.3)
+    track.add(0.0, bell(midi(note("E6")), 0.08), 0.6)
+    track.add(0.05, bell(midi(note("B6")), 0.25), 0.7)
+    finish(track, peak=0.65, drive=1.0)
+    return track
+
+
 BPM = 96
 BEAT = 60 / BPM
 BAR = 4 * BEAT
@@ -303,6 +329,8 @@ SOUNDS = {
     "click.wav": (click, 0.06, "button click, soft wooden tick"),
     "coin.wav": (coin, 0.5, "cash / coin chime (B5 then E6)"),
     "fanfare.wav": (fanfare, 1.8, "reward fanfare: rising C major arpeggio into a held chord"),
+    "jump.wav": (jump, 0.16, "flight minigame: the sneaker's hop, an upward sweep"),
+    "point.wav": (point, 0.3, "flight minigame: a point scored, E6 then B6"),
     "music.wav": (music, BARS * BAR, "background music, 96 BPM, 12 bars, loops seamlessly (play looping)"),
 }
 

@@ -160,6 +160,28 @@ def flappy_obstacle():
     return svg
 
 
+def flappy_sky():
+    """The flight's backdrop, 640 x 960, tiling left to right: the night gradient, the lacing, and two bands of
+    rounded hills whose edges meet at both sides so the scroll shows no seam."""
+    svg = Svg(SCREEN_W, SCREEN_H)
+    paint = svg.linear(0, 0, 0, SCREEN_H, [(0, P.BACKGROUND_TOP), (1, P.BACKGROUND_BOTTOM)])
+    svg.rect(0, 0, SCREEN_W, SCREEN_H, fill=paint)
+    for (x, y, r) in ((80, 140, 3), (210, 90, 2), (330, 200, 3), (470, 120, 2), (590, 230, 3), (140, 320, 2),
+                      (400, 360, 2), (540, 420, 3)):
+        svg.circle(x, y, r, fill=P.WHITE, opacity=0.55)
+    for base, height, colour, opacity in ((760, 90, "#3A5296", 0.55), (850, 70, "#22336A", 0.85)):
+        # Whole waves across the width, so the band ends where it starts.
+        points = [f"M0 {SCREEN_H}", f"L0 {base}"]
+        waves = 4
+        for i in range(waves):
+            x0 = i * SCREEN_W / waves
+            x1 = x0 + SCREEN_W / waves
+            points.append(f"C{x0 + 40} {base - height} {x1 - 40} {base - height} {x1} {base}")
+        points.append(f"L{SCREEN_W} {SCREEN_H} Z")
+        svg.path(" ".join(points), fill=colour, opacity=opacity)
+    return svg
+
+
 def sprites():
     return [
         ("background.svg", background, "main background, 640 x 960, gradient with a faint lacing pattern", None),
@@ -171,6 +193,7 @@ def sprites():
         ("minigames/roulette/pointer.svg", roulette_pointer, "pointer over the top of the wheel; tip at (32, 78)",
          None),
         ("minigames/flappy/obstacle.svg", flappy_obstacle, "flight obstacle pillar, cap at the top", (14, 14, 46, 6)),
+        ("minigames/flappy/sky.svg", flappy_sky, "flight backdrop, 640 x 960, tiles left to right", None),
         ("minigames/flappy/gold_bar.svg", lambda: icons.icon_svg(icons.gold_bar, 60),
          "gold bar to collect in the flight minigame, 60 x 60", None),
     ]

@@ -8,6 +8,7 @@
 #include "config/Settings.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/cleaning/DirtCreator.h"
 #include "player/PlayerAccount.h"
@@ -40,9 +41,11 @@ void ClearShoe::Awake() {
 }
 
 void ClearShoe::Update() {
-    // A finger on an open window (dragging the shop's list) is not scrubbing the sneaker underneath.
+    // A finger on an open window (dragging the shop's list) is not scrubbing the sneaker underneath, nor
+    // is one on a minigame open over the main screen (its canvas out of sight), though the combo runs on.
     const ITapGate* navigation = ITapGate::Instance();
-    if (Engine::Input::touchCount() == 0 || (navigation != nullptr && navigation->Covered())) {
+    if (Engine::Input::touchCount() == 0 || (navigation != nullptr && navigation->Covered()) ||
+        Engine::Canvas::IsHidden(gameObject())) {
         DestroyBrush();
         return;
     }

@@ -63,11 +63,12 @@ CurlHttpClient::~CurlHttpClient() {
         job.request->Complete(Failure("cancelled: the HTTP client was shut down"));
 }
 
-std::shared_ptr<const HttpRequest> CurlHttpClient::PostForm(std::string_view url, const FormFields& fields) {
+std::shared_ptr<const HttpRequest> CurlHttpClient::PostForm(std::string_view url, const FormFields& fields,
+                                                            const HttpRequestOptions& requestOptions) {
     auto request = std::make_shared<HttpRequest>();
     {
         std::lock_guard lock(mutex);
-        queue.push_back({std::string(url), EncodeForm(fields), request});
+        queue.push_back({std::string(url), EncodeForm(fields), requestOptions, request});
         if (!worker.joinable()) worker = std::thread([this] { Work(); });
     }
     wake.notify_one();
@@ -101,9 +102,12 @@ HttpResponse CurlHttpClient::Perform(const Job& job) const {
 
     curl_easy_setopt(handle, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, options.AllowedProtocols.c_str());
+    // Redirects are not followed at all; should that ever change, only to HTTPS.
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!job.options.CaFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, job.options.CaFile.c_str());
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, job.body.c_str());
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));

@@ -25,12 +25,15 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    [[nodiscard]] std::shared_ptr<const HttpRequest> PostForm(std::string_view url, const FormFields& fields) override;
+    using IHttpClient::PostForm;
+    [[nodiscard]] std::shared_ptr<const HttpRequest> PostForm(std::string_view url, const FormFields& fields,
+                                                              const HttpRequestOptions& options) override;
 
 private:
     struct Job {
         std::string url;
         std::string body;
+        HttpRequestOptions options;
         std::shared_ptr<HttpRequest> request;
     };
 

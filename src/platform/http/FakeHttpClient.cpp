@@ -4,8 +4,9 @@
 
 namespace Quorlan::Tapstride::Platform {
 
-std::shared_ptr<const HttpRequest> FakeHttpClient::PostForm(std::string_view url, const FormFields& fields) {
-    sent.push_back({std::string(url), fields});
+std::shared_ptr<const HttpRequest> FakeHttpClient::PostForm(std::string_view url, const FormFields& fields,
+                                                            const HttpRequestOptions& options) {
+    sent.push_back({std::string(url), fields, options});
     auto request = std::make_shared<HttpRequest>();
     HttpResponse response = ResponseFor(std::string(url));
     if (holding) {

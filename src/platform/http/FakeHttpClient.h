@@ -18,9 +18,12 @@ public:
     struct SentRequest {
         std::string Url;
         FormFields Fields;
+        HttpRequestOptions Options;
     };
 
-    [[nodiscard]] std::shared_ptr<const HttpRequest> PostForm(std::string_view url, const FormFields& fields) override;
+    using IHttpClient::PostForm;
+    [[nodiscard]] std::shared_ptr<const HttpRequest> PostForm(std::string_view url, const FormFields& fields,
+                                                              const HttpRequestOptions& options) override;
 
     /// A successful answer with status 200 and `body`.
     void AnswerWith(std::string_view url, std::string body);

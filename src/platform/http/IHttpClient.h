@@ -5,6 +5,7 @@
 
 #include "platform/http/FormFields.h"
 #include "platform/http/HttpRequest.h"
+#include "platform/http/HttpRequestOptions.h"
 
 namespace Quorlan::Tapstride::Platform {
 
@@ -17,8 +18,11 @@ public:
 
     /// Starts a POST of `fields` to `url`. Never throws for network trouble: a request that
     /// cannot be made completes as failed.
-    [[nodiscard]] virtual std::shared_ptr<const HttpRequest> PostForm(std::string_view url,
-                                                                      const FormFields& fields) = 0;
+    [[nodiscard]] virtual std::shared_ptr<const HttpRequest> PostForm(std::string_view url, const FormFields& fields,
+                                                                      const HttpRequestOptions& options) = 0;
+    [[nodiscard]] std::shared_ptr<const HttpRequest> PostForm(std::string_view url, const FormFields& fields) {
+        return PostForm(url, fields, HttpRequestOptions{});
+    }
 };
 
 } // namespace Quorlan::Tapstride::Platform

@@ -1,14 +1,18 @@
+#include <exception>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/res/ContentReader.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "rewards/FreeRewardsPanel.h"
 #include "rewards/SkipTime.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/audio/ClickSound.h"
+#include "ui/helpers/HideAtStart.h"
 #include "ui/kit/Kit.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/UIManager.h"
@@ -56,18 +60,36 @@ void SkipRow(Engine::GameObject& panel, int index, const Engine::ContentReader& 
 Engine::GameObject& BuildBoostWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click) {
     const Engine::ContentReader content(Engine::Resources::LoadJson(SkipsContent), std::string(SkipsContent) + ".json");
     const std::vector<Engine::ContentReader> skips = content.Entries("skips");
-    const Engine::Vector2 size{560, Kit::Metrics::TitleBand + 60 + static_cast<float>(skips.size()) * 116 + 20};
+    Popups::FreeRewardContent free;
+    try {
+        free = Popups::FreeRewardContent::Load();
+    } catch (const std::exception& error) {
+        // The skips still work without them.
+        Engine::Log::Error(std::string("Free rewards not loaded: ") + error.what());
+    }
+    const float skipsHeight = Kit::Metrics::TitleBand + 60 + static_cast<float>(skips.size()) * 116;
+    const float freeHeight = free.Offers.empty() ? 0 : 48 + static_cast<float>(free.Offers.size()) * 116;
+    const Engine::Vector2 size{560, skipsHeight + freeHeight + 20};
     Kit::Frame frame = Kit::WindowFrame(canvas, "BoostWindow", "Boosts", tuning.layout.WindowCenter, size);
     frame.Window.AddComponent<Helpers::UI::HideToolbar>();
     Kit::Label(Kit::Place(frame.Panel, "Hint", {0, -(Kit::Metrics::TitleBand + 22)}, {500, 36}, Kit::Anchor::top),
                "Skip ahead: get the income at once.", Kit::Type::Detail, Kit::Palette::TextMuted);
     for (std::size_t i = 0; i < skips.size(); ++i)
         SkipRow(frame.Panel, static_cast<int>(i), skips[i], -(Kit::Metrics::TitleBand + 60 + 52), click);
+    if (!free.Offers.empty()) {
+        Kit::Label(Kit::Place(frame.Panel, "FreeHint", {0, -(skipsHeight + 22)}, {500, 36}, Kit::Anchor::top),
+                   "Free every few hours, or for an advert.", Kit::Type::Detail, Kit::Palette::TextMuted);
+        Popups::BuildFreeRewardRows(frame.Panel, free, {0, -(skipsHeight + 48 + 52)}, 116, click);
+    }
     frame.Close.gameObject().AddComponent<Helpers::Audio::ClickSound>().Source = click;
     frame.Close.onClick.AddListener([] {
         if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->GoBack();
     });
     Kit::RaiseCloseButton(frame);
+    // Woken with the scene, so the free rewards' cooldowns are known (to the pointer and the reminders)
+    // before the screen first opens.
+    frame.Window.AddComponent<Helpers::UI::HideAtStart>();
+    frame.Window.SetActive(true);
     return frame.Window;
 }
 

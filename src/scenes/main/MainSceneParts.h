@@ -87,6 +87,17 @@ void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, En
                             Windows& windows);
 /// The bottom toolbar with one button per entry of `windows.toolbar`, as many as fit the canvas's width.
 void BuildToolbar(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows, Engine::AudioSource* click);
+/// The minigames' objects, each opened over the main game by the minigames' switch.
+struct MinigameScreens {
+    Engine::GameObject* roulette = nullptr;
+    Engine::GameObject* flight = nullptr;
+};
+/// The flight minigame under `minigameCanvas`, inactive until opened.
+Engine::GameObject& BuildFlight(Engine::GameObject& minigameCanvas, Engine::AudioSource* click);
+/// The minigame canvas (hidden) with every minigame on it, and the switch between it and `mainCanvas`.
+MinigameScreens BuildMinigames(Engine::Scene& scene, Engine::GameObject& mainCanvas, Engine::AudioSource* click);
+/// The main screen's buttons that open the minigames, down its left edge under the level badge.
+void BuildMinigameEntries(Engine::GameObject& mainCanvas, const MinigameScreens& games, Engine::AudioSource* click);
 /// After the collection windows: the boost screen, the rating question and the settings, with the toolbar
 /// entries of the boosts and the settings at the toolbar's right end.
 void BuildShellWindows(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click,
@@ -108,6 +119,8 @@ struct StartupWindows {
     /// The holder of the first-shoe choice, which opens its window after the first daily reward.
     Engine::GameObject* firstShoe = nullptr;
     Popups::Popup_Reward* rewards = nullptr;
+    /// The boost screen, whose free rewards close the windows and announce what they pay.
+    Engine::GameObject* boost = nullptr;
 };
 /// The boost screen: time skips for gold or an advert; opened from the toolbar, and when gold is short.
 Engine::GameObject& BuildBoostWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);

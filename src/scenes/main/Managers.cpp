@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "save/PlayerInactiveNotifications.h"
 #include "save/SaveGuard.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/loading/LoadedSceneScript.h"
@@ -13,6 +14,9 @@ void BuildManagers(Engine::Scene& scene, const StartupWindows& startup) {
     Engine::GameObject& managers = scene.CreateRoot("Managers");
     auto& navigation = managers.AddComponent<Helpers::UI::UIManager>();
     WireStartupWindows(startup, navigation);
+    // The reminders come first on the guard's object: the guard takes them when it is created.
+    managers.AddComponent<Player::PlayerInactiveNotifications>().notifications =
+        Player::ReadNotificationPackets("Notifications/reminders");
     managers.AddComponent<Save::SaveGuard>();
     managers.AddComponent<Config::RemoteSettingsWatch>();
     auto& start = managers.AddComponent<LoadedSceneScript>();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "rewards/FreeReward.h"
 #include "rewards/OwnedSkins.h"
 #include "rewards/Popup_DailyReward.h"
 #include "rewards/Popup_FirstShoe.h"
@@ -209,6 +210,7 @@ StartupWindows BuildStartupWindows(Engine::GameObject& canvas, Engine::GameObjec
     windows.firstShoe = &BuildFirstShoe(canvas, click);
     windows.rewards = &BuildRewardDisplay(canvas);
     windows.rewards->OfflineIncome = windows.offlineIncome;
+    windows.boost = &boostWindow;
     return windows;
 }
 
@@ -217,6 +219,13 @@ void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& n
     windows.offlineIncome->GetComponent<Popup_OfflineIncome>()->Windows = &navigation;
     windows.dailyReward->GetComponent<Popups::Popup_DailyReward>()->Windows = &navigation;
     windows.firstShoe->GetComponent<Popups::Popup_FirstShoe>()->Windows = &navigation;
+    if (windows.boost == nullptr) return;
+    for (Popups::FreeReward* free : windows.boost->GetComponentsInChildren<Popups::FreeReward>(true)) {
+        free->Windows = &navigation;
+        free->Announce = [](const Engine::Sprite* sprite, std::string text) {
+            if (auto* display = Popups::Popup_Reward::Instance()) display->ShowReward(sprite, std::move(text));
+        };
+    }
 }
 
 } // namespace Quorlan::Tapstride::Scenes::MainScene

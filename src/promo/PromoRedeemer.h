@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ads/RewardAdRequest.h"
+#include "promo/PromoReward.h"
+
+namespace Quorlan::Tapstride::Platform {
+class HttpRequest;
+class IHttpClient;
+} // namespace Quorlan::Tapstride::Platform
+
+namespace Quorlan::Tapstride::Ads {
+class IAdsManagement;
+}
+
+namespace Quorlan::Tapstride::Promo {
+
+inline constexpr std::string_view NoInternetMessage = "You need internet connection";
+inline constexpr std::string_view RedeemPath = "/games/tapstride/redeemcode.php";
+
+/// Where codes are redeemed: the server's base address (https://host[:port]) and, when the server's
+/// certificate comes from an authority of its own, that authority's certificate file.
+struct PromoServer {
+    std::string address;
+    std::string caFile;
+};
+
+/// What redeeming needs from the rest of the game, so that the flow can be driven and checked alone.
+struct PromoHooks {
+    std::function<bool()> hasNetwork;
+    std::function<std::string()> deviceId;
+    std::function<Ads::IAdsManagement&()> ads;
+    /// Income per second and the accessories' bonus, read when a reward is paid.
+    std::function<double()> dollarsPerSecond;
+    std::function<double()> accessoriesBonus;
+    std::function<void(const PromoPayment&)> pay;
+    std::function<void(const PromoPayment&)> announce;
+    std::function<void(std::string_view)> showMessage;
+    std::function<void()> closeWindows;
+};
+
+/// Redeeming one code at a time: checks what was typed, posts it with the device id, reads the answer,
+/// pays (doubled after an advert). It belongs to the game, not to the window, so that a reward whose
+/// answer arrives after the window closed, or whose advert ends after it, is still paid and announced.
+class PromoRedeemer final : public Ads::RewardAdRequest {
+public:
+    PromoRedeemer(Platform::IHttpClient& http, PromoServer server, PromoHooks hooks);
+
+    /// The window's two buttons: with or without the advert that doubles the reward.
+    void UseCode(std::string_view typed, bool showAds);
+    /// Once a frame: takes the answer when it has come.
+    void Poll();
+    /// A request is in flight; the window blocks its buttons meanwhile.
+    [[nodiscard]] bool Connecting() const { return request != nullptr; }
+    /// A reward accepted by the server is waiting for its advert to end.
+    [[nodiscard]] bool AwaitingAdvert() const { return waiting.has_value(); }
+
+    void OnAdWatched() override;
+    void OnAdClosed() override;
+
+private:
+    void Apply(std::string_view body, bool showAds);
+    void GivePlayerReward(const Reward& reward);
+
+    Platform::IHttpClient& http;
+    PromoServer server;
+    PromoHooks hooks;
+    std::shared_ptr<const Platform::HttpRequest> request;
+    bool requestShowsAds = false;
+    std::optional<Reward> waiting;
+};
+
+} // namespace Quorlan::Tapstride::Promo

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "config/ConVarString.h"
+#include "config/Settings.h"
+#include "platform/FakeServices.h"
+#include "platform/device/FakeDevice.h"
+#include "platform/http/FakeHttpClient.h"
+#include "platform/network/FakeReachability.h"
+#include "player/PlayerAccount.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "promo/GamePromo.h"
+#include "rewards/Popup_Reward.h"
+#include "support/GameFixture.h"
+
+namespace Quorlan::Tapstride::Promo {
+namespace {
+
+/// The game's hooks in a running game, with messages and announcements written down instead of shown.
+class GamePromoTest : public Testing::GameFixture {
+protected:
+    GamePromoTest() {
+        account = &Create("Account").AddComponent<Player::PlayerAccount>();
+        Fakes().Device->UniqueIdentifier("keyed-hash-of-this-device");
+    }
+
+    std::unique_ptr<PromoRedeemer> Redeemer() {
+        PromoHooks hooks = GamePromoHooks([this] { ++closed; });
+        hooks.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+        hooks.announce = [this](const PromoPayment& p) { announced.push_back(AnnouncementFor(p)); };
+        return std::make_unique<PromoRedeemer>(*Fakes().HttpClient, PromoServerFromSettings(), std::move(hooks));
+    }
+
+    Player::PlayerAccount* account = nullptr;
+    std::vector<std::string> messages;
+    std::vector<std::string> announced;
+    int closed = 0;
+};
+
+TEST_F(GamePromoTest, RedeemsAtTheConfiguredServerWithTheDeviceIdAndPaysTheAccount) {
+    EXPECT_EQ(PromoServerFromSettings().address, "https://127.0.0.1:8443") << "the local reference server";
+    EXPECT_EQ(PromoServerFromSettings().caFile, "") << "the system's authorities";
+    Config::Settings& settings = Config::Settings::Instance();
+    settings.AddNewConVar(std::make_unique<Config::ConVarString>("promo_server_url", "https://codes.tapstride.test",
+                                                                 false, false));
+    settings.AddNewConVar(std::make_unique<Config::ConVarString>("promo_ca_file", "/etc/tapstride/ca.pem", false, false));
+    const std::string endpoint = "https://codes.tapstride.test/games/tapstride/redeemcode.php";
+
+    const float gold = account->Gold();
+    const float boxes = account->Boxes();
+    const double cash = account->Cash();
+    auto redeemer = Redeemer();
+    for (const char* body : {"3:50", "4:2", "0:1.5"}) {
+        Fakes().HttpClient->AnswerWith(endpoint, body);
+        redeemer->UseCode("CODE" + std::string(1, body[0]), false);
+        redeemer->Poll();
+    }
+    ASSERT_EQ(Fakes().HttpClient->Sent().size(), 3u);
+    const auto& sent = Fakes().HttpClient->Sent()[0];
+    EXPECT_EQ(sent.Fields, (Platform::FormFields{{"code", "CODE3"}, {"device_id", "keyed-hash-of-this-device"}}));
+    EXPECT_EQ(sent.Options.CaFile, "/etc/tapstride/ca.pem");
+    EXPECT_FLOAT_EQ(account->Gold(), gold + 50);
+    EXPECT_FLOAT_EQ(account->Boxes(), boxes + 2);
+    EXPECT_DOUBLE_EQ(account->Cash(), cash + 1.5);
+    EXPECT_EQ(announced, (std::vector<std::string>{"+50 gold bars", "+2 boxes", "+1.500 cash"}));
+    EXPECT_EQ(closed, 3);
+}
+
+TEST_F(GamePromoTest, WithoutANetworkNothingIsSent) {
+    Fakes().Reachability->Current(Platform::NetworkReachability::NotReachable);
+    Redeemer()->UseCode("GOLD50", false);
+    EXPECT_TRUE(Fakes().HttpClient->Sent().empty());
+    EXPECT_EQ(messages, std::vector<std::string>{"You need internet connection"});
+}
+
+TEST_F(GamePromoTest, APaymentIsAnnouncedOnTheSharedRewardDisplayWithItsPicture) {
+    Engine::GameObject& popup = UIElement("RewardPopup", {0, 0, 100, 100});
+    Engine::Text& count = UIElement("Count", {0, 0, 100, 20}, &popup).AddComponent<Engine::Text>();
+    Engine::Image& picture = UIElement("Picture", {0, 0, 20, 20}, &popup).AddComponent<Engine::Image>();
+    Engine::GameObject& holder = Create("Rewards");
+    holder.SetActive(false);
+    auto& display = holder.AddComponent<Popups::Popup_Reward>();
+    display.RewardPopup = &popup;
+    display.RewardCount = &count;
+    display.RewardSprite = &picture;
+    holder.SetActive(true);
+
+    PromoHooks hooks = GamePromoHooks([this] { ++closed; });
+    hooks.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+    PromoRedeemer redeemer(*Fakes().HttpClient, PromoServerFromSettings(), std::move(hooks));
+    Fakes().HttpClient->AnswerWith("https://127.0.0.1:8443/games/tapstride/redeemcode.php", "3:50");
+    redeemer.UseCode("GOLD50", false);
+    redeemer.Poll();
+    Frame();
+    EXPECT_TRUE(popup.activeSelf());
+    EXPECT_EQ(count.text(), "50");
+    ASSERT_NE(picture.sprite(), nullptr);
+    EXPECT_EQ(picture.sprite(), Engine::Resources::LoadSprite("sprites/icons/gold_bar_128").get());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+} // namespace Quorlan::Tapstride::Promo
