@@ -10,10 +10,10 @@
 
 namespace Quorlan::Tapstride::Accessories {
 
-Accessory::Accessory(const Engine::Sprite* sprite, std::string name, std::int32_t cost, std::int32_t unlock_lvl,
-                     AccessoryType accessoryType, PaymentType paymentType, BonusType bonusType, float bonusValue)
-    : sprite(sprite), name(std::move(name)), owned(cost == 0), cost(cost), unlock_lvl(unlock_lvl),
-      accessoryType(accessoryType), paymentType(paymentType), bonusType(bonusType), BonusValue(bonusValue),
+Accessory::Accessory(const Engine::Sprite* picture, std::string itemName, std::int32_t price, std::int32_t unlockLevel,
+                     AccessoryType kind, PaymentType paidWith, BonusType bonus, float bonusValue)
+    : sprite(picture), name(std::move(itemName)), owned(price == 0), cost(price), unlock_lvl(unlockLevel),
+      accessoryType(kind), paymentType(paidWith), bonusType(bonus), BonusValue(bonusValue),
       accessories_bonus(&Config::Settings::Instance().getConVar<Config::ConVarFloat>("accessories_bonus")) {}
 
 std::int32_t Accessory::GetCost() const {

@@ -38,7 +38,7 @@ Engine::GameObject& Require(const std::string& path) {
 /// Carries out one command: the visitor of ScriptAction.
 class AutomationDriver::CommandRunner {
 public:
-    explicit CommandRunner(AutomationDriver& driver) : driver(driver), d(driver.devices) {}
+    explicit CommandRunner(AutomationDriver& owner) : driver(owner), d(owner.devices) {}
 
     void operator()(const Script::RunFrames& c) { driver.RunFrames(c.count); }
     void operator()(const Script::RunSeconds& c) {
@@ -175,12 +175,11 @@ private:
     Devices& d;
 };
 
-AutomationDriver::AutomationDriver(Devices devices) : devices(std::move(devices)) {
-    if (!this->devices.runFrame || this->devices.input == nullptr || this->devices.renderer == nullptr ||
-        this->devices.output == nullptr) {
+AutomationDriver::AutomationDriver(Devices given) : devices(std::move(given)) {
+    if (!devices.runFrame || devices.input == nullptr || devices.renderer == nullptr || devices.output == nullptr) {
         throw std::invalid_argument("the automation driver needs a frame, an input, a renderer and an output");
     }
-    if (!(this->devices.frameSeconds > 0)) throw std::invalid_argument("the frame time must be above 0");
+    if (!(devices.frameSeconds > 0)) throw std::invalid_argument("the frame time must be above 0");
 }
 
 void AutomationDriver::Run(const std::vector<ScriptCommand>& commands, const std::string& scriptName) {

@@ -5,7 +5,7 @@
 
 namespace Quorlan::Tapstride::App {
 
-EngineSystems::EngineSystems(Engine::EngineLoop& loop) : loop(loop) {
+EngineSystems::EngineSystems(Engine::EngineLoop& engineLoop) : loop(engineLoop) {
     loop.AddSystem(Engine::Physics2D::system());
     loop.AddSystem(ui);
 }

@@ -11,8 +11,8 @@ namespace Quorlan::Tapstride::App {
 /// over the window cannot change what the script does.
 class ScriptedRunInput final : public Engine::IInputSource {
 public:
-    /// `device` null: nothing but the script (headless).
-    explicit ScriptedRunInput(Engine::IInputSource* device = nullptr) : device(device) {}
+    /// `realDevice` null: nothing but the script (headless).
+    explicit ScriptedRunInput(Engine::IInputSource* realDevice = nullptr) : device(realDevice) {}
 
     void Poll(Engine::BackendEvents& into) override;
 

@@ -4,8 +4,8 @@
 
 namespace Quorlan::Tapstride::Config {
 
-ConVar::ConVar(std::string name, Value defaultValue, bool isPrestige, bool canBeSaved)
-    : name(std::move(name)), value(std::move(defaultValue)), canBeSaved(canBeSaved), isPrestige(isPrestige) {}
+ConVar::ConVar(std::string conVarName, Value defaultValue, bool prestige, bool savable)
+    : name(std::move(conVarName)), value(std::move(defaultValue)), canBeSaved(savable), isPrestige(prestige) {}
 
 std::string ConVar::ToString() const {
     return Format::Text("{0} {1}", {name, DisplayText(value)});

@@ -4,16 +4,16 @@
 
 namespace Quorlan::Tapstride::Config {
 
-ConVarString::ConVarString(std::string name, std::string defaultValue, bool isPrestige, bool canBeSaved)
-    : ConVar(std::move(name), std::move(defaultValue), isPrestige, canBeSaved) {}
+ConVarString::ConVarString(std::string conVarName, std::string defaultValue, bool prestige, bool savable)
+    : ConVar(std::move(conVarName), std::move(defaultValue), prestige, savable) {}
 
 bool ConVarString::tryParse(std::string_view text) {
     Store(std::string(text));
     return true;
 }
 
-bool ConVarString::setInternalValue(const Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) {
+bool ConVarString::setInternalValue(const Value& newValue) {
+    if (const auto* text = std::get_if<std::string>(&newValue)) {
         Store(*text);
         return true;
     }

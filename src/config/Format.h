@@ -35,19 +35,19 @@ namespace Format {
 /// A value for a composite text.
 class Argument {
 public:
-    Argument(int value) : value(static_cast<std::int64_t>(value)) {}
-    Argument(long value) : value(static_cast<std::int64_t>(value)) {}
-    Argument(long long value) : value(static_cast<std::int64_t>(value)) {}
-    Argument(unsigned value) : value(static_cast<std::int64_t>(value)) {}
-    Argument(unsigned long value) : value(static_cast<std::int64_t>(value)) {}
-    Argument(unsigned long long value) : value(static_cast<std::int64_t>(value)) {}
-    Argument(bool value) : value(std::string(value ? "True" : "False")) {}
-    Argument(float value) : value(value) {}
-    Argument(double value) : value(value) {}
-    Argument(char value) : value(std::string(1, value)) {}
-    Argument(const char* value) : value(std::string(value ? value : "")) {}
-    Argument(std::string_view value) : value(std::string(value)) {}
-    Argument(const std::string& value) : value(value) {}
+    Argument(int given) : value(static_cast<std::int64_t>(given)) {}
+    Argument(long given) : value(static_cast<std::int64_t>(given)) {}
+    Argument(long long given) : value(static_cast<std::int64_t>(given)) {}
+    Argument(unsigned given) : value(static_cast<std::int64_t>(given)) {}
+    Argument(unsigned long given) : value(static_cast<std::int64_t>(given)) {}
+    Argument(unsigned long long given) : value(static_cast<std::int64_t>(given)) {}
+    Argument(bool given) : value(std::string(given ? "True" : "False")) {}
+    Argument(float given) : value(given) {}
+    Argument(double given) : value(given) {}
+    Argument(char given) : value(std::string(1, given)) {}
+    Argument(const char* given) : value(std::string(given ? given : "")) {}
+    Argument(std::string_view given) : value(std::string(given)) {}
+    Argument(const std::string& given) : value(given) {}
 
     using Value = std::variant<std::int64_t, float, double, std::string>;
     [[nodiscard]] const Value& Get() const { return value; }

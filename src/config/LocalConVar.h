@@ -25,12 +25,12 @@ public:
         }
     }
 
-    bool setInternalValue(const Value& value) override {
-        if (const auto* text = std::get_if<std::string>(&value)) {
+    bool setInternalValue(const Value& newValue) override {
+        if (const auto* text = std::get_if<std::string>(&newValue)) {
             Store(parse(*text));
             return true;
         }
-        if (const auto* typed = std::get_if<T>(&value)) {
+        if (const auto* typed = std::get_if<T>(&newValue)) {
             Store(*typed);
             return true;
         }
@@ -40,12 +40,12 @@ public:
     [[nodiscard]] Value ParseStoredText(std::string_view text) const override { return parseStored(text); }
 
 protected:
-    /// `parse` reads texts given to the ConVar, `parseStored` texts read back from the
-    /// database; `rejection` is the message for a value of another type, {0} the name.
-    LocalConVar(std::string name, T defaultValue, bool isPrestige, bool canBeSaved, Parser parse, Parser parseStored,
-                const char* rejection)
-        : ConVar(std::move(name), defaultValue, isPrestige, canBeSaved), parse(parse), parseStored(parseStored),
-          rejection(rejection) {}
+    /// `parseGiven` reads texts given to the ConVar, `parseFromDatabase` texts read back from the
+    /// database; `rejectionMessage` is the message for a value of another type, {0} the name.
+    LocalConVar(std::string conVarName, T defaultValue, bool prestige, bool savable, Parser parseGiven,
+                Parser parseFromDatabase, const char* rejectionMessage)
+        : ConVar(std::move(conVarName), defaultValue, prestige, savable), parse(parseGiven),
+          parseStored(parseFromDatabase), rejection(rejectionMessage) {}
 
     [[nodiscard]] T Held() const { return std::get<T>(getValue()); }
 

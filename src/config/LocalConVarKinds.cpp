@@ -7,35 +7,35 @@
 
 namespace Quorlan::Tapstride::Config {
 
-ConVarBool::ConVarBool(std::string name, bool defaultValue, bool isPrestige, bool canBeSaved)
-    : LocalConVar(std::move(name), defaultValue, isPrestige, canBeSaved, NumberText::ParseBoolean,
+ConVarBool::ConVarBool(std::string conVarName, bool defaultValue, bool prestige, bool savable)
+    : LocalConVar(std::move(conVarName), defaultValue, prestige, savable, NumberText::ParseBoolean,
                   NumberText::ParseBoolean, "ConVar {0}, accept only boolean values") {}
 
-ConVarInteger::ConVarInteger(std::string name, std::int32_t defaultValue, bool isPrestige, bool canBeSaved)
+ConVarInteger::ConVarInteger(std::string conVarName, std::int32_t defaultValue, bool prestige, bool savable)
     : LocalConVar(
-          std::move(name), defaultValue, isPrestige, canBeSaved,
+          std::move(conVarName), defaultValue, prestige, savable,
           [](std::string_view text) { return NumberText::ParseInteger(text); },
           // Saved integers are plain digits in every culture.
           [](std::string_view text) { return NumberText::ParseInteger(text, Culture::Invariant()); },
           "ConVar {0}, accept only integer values") {}
 
-ConVarFloat::ConVarFloat(std::string name, float defaultValue, bool isPrestige, bool canBeSaved)
+ConVarFloat::ConVarFloat(std::string conVarName, float defaultValue, bool prestige, bool savable)
     : LocalConVar(
-          std::move(name), defaultValue, isPrestige, canBeSaved,
+          std::move(conVarName), defaultValue, prestige, savable,
           [](std::string_view text) { return NumberText::ParseFloat(text); },
           // Read culture-free, so a save survives a change of language.
           NumberText::ParseStoredFloat, "ConVar {0}, accept only float values") {}
 
-ConVarDouble::ConVarDouble(std::string name, double defaultValue, bool isPrestige, bool canBeSaved)
+ConVarDouble::ConVarDouble(std::string conVarName, double defaultValue, bool prestige, bool savable)
     : LocalConVar(
-          std::move(name), defaultValue, isPrestige, canBeSaved,
+          std::move(conVarName), defaultValue, prestige, savable,
           [](std::string_view text) { return NumberText::ParseDouble(text); }, NumberText::ParseStoredDouble,
           "ConVar {0}, accept only float values") {}
 
-bool ConVarDouble::setInternalValue(const Value& value) {
-    if (const auto* single = std::get_if<float>(&value))
+bool ConVarDouble::setInternalValue(const Value& newValue) {
+    if (const auto* single = std::get_if<float>(&newValue))
         return LocalConVar::setInternalValue(static_cast<double>(*single));
-    return LocalConVar::setInternalValue(value);
+    return LocalConVar::setInternalValue(newValue);
 }
 
 } // namespace Quorlan::Tapstride::Config

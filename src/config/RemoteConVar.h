@@ -18,12 +18,12 @@ namespace Quorlan::Tapstride::Config {
 template <class T, T (Platform::IRemoteSettings::*Read)(std::string_view, T) const> class RemoteConVar : public ConVar {
 public:
     /// Follows the service installed in Platform::Services.
-    RemoteConVar(std::string name, T defaultValue, bool isPrestige, bool canBeSaved)
-        : RemoteConVar(std::move(name), defaultValue, isPrestige, canBeSaved,
+    RemoteConVar(std::string conVarName, T defaultValue, bool prestige, bool savable)
+        : RemoteConVar(std::move(conVarName), defaultValue, prestige, savable,
                        Platform::Services::Current().RemoteSettings()) {}
     /// Follows the given service, which may go away first.
-    RemoteConVar(std::string name, T defaultValue, bool isPrestige, bool canBeSaved, Platform::IRemoteSettings& service)
-        : ConVar(std::move(name), defaultValue, isPrestige, canBeSaved), remote(&service),
+    RemoteConVar(std::string conVarName, T defaultValue, bool prestige, bool savable, Platform::IRemoteSettings& service)
+        : ConVar(std::move(conVarName), defaultValue, prestige, savable), remote(&service),
           // Ends with this object, and is harmless if the service goes first.
           remoteUpdated(service.Updated.Subscribe([this] { RemoteSettings_Updated(); })) {}
 

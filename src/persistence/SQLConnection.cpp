@@ -33,8 +33,8 @@ void SQLConnection::ResetInstance() {
     Config::GameSession::Get().Drop<SQLConnection>();
 }
 
-SQLConnection::SQLConnection(std::filesystem::path databasePath) : databasePath(std::move(databasePath)) {
-    DatabaseRestore::Run(this->databasePath);
+SQLConnection::SQLConnection(std::filesystem::path file) : databasePath(std::move(file)) {
+    DatabaseRestore::Run(databasePath);
     CreateConnection();
     CreateTables();
 }

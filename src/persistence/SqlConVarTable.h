@@ -15,7 +15,7 @@ public:
     /// or written (so the registry can be filled with defaults before the file is opened).
     SqlConVarTable() = default;
     /// A database of one's own (tests, tools); it must outlive this table.
-    explicit SqlConVarTable(SQL::SQLConnection& connection) : connection(&connection) {}
+    explicit SqlConVarTable(SQL::SQLConnection& ownDatabase) : connection(&ownDatabase) {}
 
     std::vector<Row> GetConVars() override;
     void WriteConVars(const std::vector<ConVar*>& conVars) override;

@@ -16,7 +16,7 @@ namespace {
 /// Reads one section of the file into the fields that hold the defaults, reporting each unusable value.
 class TuningReader {
 public:
-    explicit TuningReader(const nlohmann::json* file) : file(file) {}
+    explicit TuningReader(const nlohmann::json* read) : file(read) {}
 
     void Number(std::string_view section, std::string_view key, float& field, std::string_view expectation,
                 const std::function<bool(float)>& accept) {

@@ -9,10 +9,10 @@
 
 namespace Quorlan::Tapstride::Skins {
 
-Skin::Skin(const Engine::Sprite* sprite, std::string name, std::string pack_name, std::int32_t cost, std::int32_t boxes,
-           SkinPack& pack, bool limited, bool droppable)
-    : sprite(sprite), name(std::move(name)), owned(cost == 0), cost(cost), boxes(boxes),
-      pack_name(std::move(pack_name)), pack(pack), limited(limited), droppable(droppable) {}
+Skin::Skin(const Engine::Sprite* picture, std::string skinName, std::string packName, std::int32_t goldCost,
+           std::int32_t boxesCost, SkinPack& owningPack, bool isLimited, bool isDroppable)
+    : sprite(picture), name(std::move(skinName)), owned(goldCost == 0), cost(goldCost), boxes(boxesCost),
+      pack_name(std::move(packName)), pack(owningPack), limited(isLimited), droppable(isDroppable) {}
 
 std::int32_t Skin::GetGoldCost() const {
     return PriceWithSkinCostMultiplier(cost);

@@ -8,8 +8,8 @@
 
 namespace Quorlan::Tapstride::Skins {
 
-SkinPack::SkinPack(std::string pack_name, bool owned, std::int32_t cost)
-    : owned(owned), name(std::move(pack_name)), cost(cost) {}
+SkinPack::SkinPack(std::string pack_name, bool ownedAtStart, std::int32_t price)
+    : owned(ownedAtStart), name(std::move(pack_name)), cost(price) {}
 
 void SkinPack::AddSkin(Skin& skin) {
     if (skin.GetPackName() != name) {

@@ -43,9 +43,9 @@ void MikroShoesPool::MicroShoe::SendObject(Engine::Vector2 pos, bool gold) {
     if (Engine::ParticleSystem* emitter = gold ? particleGold : particle) emitter->Emit(1);
 }
 
-MikroShoesPool::MikroShoesPool(const Engine::Sprite* /*ShoeSprite*/, const Engine::GameObject* effectTemplate,
+MikroShoesPool::MikroShoesPool(const Engine::Sprite* /*ShoeSprite*/, const Engine::GameObject* burstTemplate,
                                const Engine::Sprite* /*GoldSprite*/)
-    : effectTemplate(effectTemplate), shoe(Required(effectTemplate)) {}
+    : effectTemplate(burstTemplate), shoe(Required(burstTemplate)) {}
 
 void MikroShoesPool::SendShoe(Engine::Vector2 pos, bool gold) {
     shoe.SendObject(pos, gold);

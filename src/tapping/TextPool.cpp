@@ -31,7 +31,7 @@ TextPool::TextBox::TextBox(Engine::GameObject& object, TextPool& pool)
     if (point) hideListener = point->Hide.Add(&pool, &TextPool::OnReceiveShoe);
 }
 
-TextPool::TextPool(const Engine::GameObject* textTemplate) : textTemplate(textTemplate) {
+TextPool::TextPool(const Engine::GameObject* floatingText) : textTemplate(floatingText) {
     availableObject.reserve(MaxTexts);
     // Looked up here rather than once per process: the registry replaces its ConVars when it is reloaded.
     const Config::Settings& settings = Config::Settings::Instance();

@@ -101,13 +101,13 @@ bool AdsManagement::IsAvailableRewardAd(bool force_ad) const {
     return rewardAd->IsAdAvailable();
 }
 
-void AdsManagement::ShowRewardAd(RewardAdRequest* requester, std::string_view request, bool force_ad) {
+void AdsManagement::ShowRewardAd(RewardAdRequest* caller, std::string_view request, bool force_ad) {
     if (IsAdFree() && force_ad) {
-        if (requester != nullptr) requester->OnAdWatched();
+        if (caller != nullptr) caller->OnAdWatched();
         return;
     }
     if (rewardAd && rewardAd->IsAdAvailable()) {
-        rewardAd->ShowRewardAd(requester, request);
+        rewardAd->ShowRewardAd(caller, request);
         return;
     }
     throw NotAdCachedException(NotAdCachedException::DefaultMessage);

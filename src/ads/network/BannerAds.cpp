@@ -10,7 +10,7 @@
 
 namespace Quorlan::Tapstride::Ads::Network {
 
-BannerAds::BannerAds(std::string_view id, AdsManagement& a) : id(id), ads(&a) {
+BannerAds::BannerAds(std::string_view adUnitId, AdsManagement& a) : id(adUnitId), ads(&a) {
     Config::Settings& settings = Config::Settings::Instance();
     PlayerLvl = &settings.getConVar<Config::ConVarInteger>("player_lvl");
     DailyRewardTaken = &settings.getConVar<Config::ConVarBool>("dailyreward_taken");

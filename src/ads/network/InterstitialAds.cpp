@@ -9,7 +9,7 @@
 
 namespace Quorlan::Tapstride::Ads::Network {
 
-InterstitialAds::InterstitialAds(std::string_view id, AdsManagement& ads) : id(id), ads(&ads) {
+InterstitialAds::InterstitialAds(std::string_view adUnitId, AdsManagement& owner) : id(adUnitId), ads(&owner) {
     CreateAd();
     skipedAds = &Config::Settings::Instance().getConVar<Config::ConVarInteger>("skiped_ads");
     skipedAdChanged = skipedAds->OnValueChange.Subscribe(

@@ -17,7 +17,7 @@ namespace Quorlan::Tapstride::Backends::Headless {
 /// screenshots, so both give the same PNG for the same frame.
 class HeadlessRenderer final : public Engine::RecordingRenderer {
 public:
-    explicit HeadlessRenderer(Sdl::RenderResources& resources) : resources(&resources) {}
+    explicit HeadlessRenderer(Sdl::RenderResources& shared) : resources(&shared) {}
 
     void SaveScreenshot(const std::filesystem::path& file) override;
 

@@ -57,10 +57,10 @@ Engine::TextureKey AtWindowScale(const Engine::TextureKey& key, float scale) {
 
 } // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
-                                   std::uint32_t settleMilliseconds)
-    : target(&renderer), sprites(&sprites), textCache(renderer, fonts), textures(TextureByteBudget),
-      settleMilliseconds(settleMilliseconds) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& spriteCache, FontLibrary& fonts,
+                                   std::uint32_t settleAfterMilliseconds)
+    : target(&renderer), sprites(&spriteCache), textCache(renderer, fonts), textures(TextureByteBudget),
+      settleMilliseconds(settleAfterMilliseconds) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     blitRectangles = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;

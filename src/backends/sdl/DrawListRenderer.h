@@ -31,12 +31,12 @@ public:
     /// Sprite textures kept per renderer, in bytes of pixels: a few screens' worth at a HiDPI scale.
     static constexpr std::size_t TextureByteBudget = 64u << 20;
 
-    /// `settleMilliseconds`: how long a new canvas scale must hold before sprites and text are
+    /// `settleAfterMilliseconds`: how long a new canvas scale must hold before sprites and text are
     /// rasterised again at it; meanwhile the textures of the old scale are drawn stretched, so a window
     /// being resized by hand does not rasterise every sprite at every size it passes through. 0 adopts
     /// a new scale at once.
-    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& sprites, FontLibrary& fonts,
-                     std::uint32_t settleMilliseconds = 0);
+    DrawListRenderer(SDL_Renderer& renderer, SpriteSurfaceCache& spriteCache, FontLibrary& fonts,
+                     std::uint32_t settleAfterMilliseconds = 0);
 
     /// Clears the target and draws the list over it; the caller presents or reads the pixels. With
     /// `only`, clears and draws that pixel rectangle alone and leaves the rest of the target as it was.

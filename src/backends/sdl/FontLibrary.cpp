@@ -26,8 +26,8 @@ std::size_t FontLibrary::FaceKeyHash::operator()(const FaceKey& key) const noexc
     return hash;
 }
 
-FontLibrary::FontLibrary(FileResolver resolver, std::size_t capacity)
-    : resolver(std::move(resolver)), faces(capacity) {}
+FontLibrary::FontLibrary(FileResolver resolveFile, std::size_t capacity)
+    : resolver(std::move(resolveFile)), faces(capacity) {}
 
 FontLibrary::~FontLibrary() {
     faces.Clear(); // faces first: they read from the file bytes

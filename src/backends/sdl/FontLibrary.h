@@ -30,7 +30,7 @@ public:
     /// Roboto Slab folder); the system folder when the assets folder cannot be found at all.
     static std::filesystem::path ResourceFontFile(std::string_view fontName);
 
-    explicit FontLibrary(FileResolver resolver = &ResourceFontFile, std::size_t capacity = 64);
+    explicit FontLibrary(FileResolver resolveFile = &ResourceFontFile, std::size_t capacity = 64);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -14,7 +14,7 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 /// The entry just inserted is always kept, even when it alone is over the bound.
 template <class Key, class Value, class Hash = std::hash<Key>> class LruCache {
 public:
-    explicit LruCache(std::size_t capacity) : capacity(capacity == 0 ? 1 : capacity) {}
+    explicit LruCache(std::size_t bound) : capacity(bound == 0 ? 1 : bound) {}
 
     /// The entry for `key`, now the most recently used; nullptr when absent.
     Value* Find(const Key& key) {

@@ -11,7 +11,7 @@ class SdlWindow;
 /// what belongs to the window itself (F11 switches full screen).
 class SdlInputSource final : public Engine::IInputSource {
 public:
-    explicit SdlInputSource(SdlWindow& window) : window(&window) {}
+    explicit SdlInputSource(SdlWindow& pumped) : window(&pumped) {}
 
     void Poll(Engine::BackendEvents& into) override;
 

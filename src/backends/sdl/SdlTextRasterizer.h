@@ -13,7 +13,7 @@ class FontLibrary;
 /// video subsystem: the headless backend lays text out with the same metrics as the window.
 class SdlTextRasterizer final : public Engine::ITextRasterizer {
 public:
-    explicit SdlTextRasterizer(FontLibrary& fonts) : fonts(&fonts) {}
+    explicit SdlTextRasterizer(FontLibrary& library) : fonts(&library) {}
 
     [[nodiscard]] Engine::TextExtent Measure(std::string_view font, int pixelSize,
                                              std::string_view text) const override;

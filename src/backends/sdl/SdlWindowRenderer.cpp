@@ -47,11 +47,11 @@ RendererPtr MakeDevice(SDL_Window& window, RendererChoice choice) {
 
 } // namespace
 
-SdlWindowRenderer::SdlWindowRenderer(SDL_Window& window, RenderResources& resources, RendererChoice choice)
-    : resources(&resources) {
+SdlWindowRenderer::SdlWindowRenderer(SDL_Window& sdlWindow, RenderResources& shared, RendererChoice choice)
+    : resources(&shared) {
     // Sprites are drawn at the size they are shown, but HiDPI and letterboxing still scale them a little.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    device = MakeDevice(window, choice);
+    device = MakeDevice(sdlWindow, choice);
     if (!device) {
         throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
     }
@@ -63,7 +63,7 @@ SdlWindowRenderer::SdlWindowRenderer(SDL_Window& window, RenderResources& resour
         Engine::Log::Info(std::string("Renderer: ") + info.name + (hasVsync ? ", vsync" : ", no vsync") + " (chosen " +
                           std::string(ToString(choice)) + ")");
     }
-    drawer = std::make_unique<DrawListRenderer>(*device, resources.sprites, resources.fonts, ResizeSettleMilliseconds);
+    drawer = std::make_unique<DrawListRenderer>(*device, shared.sprites, shared.fonts, ResizeSettleMilliseconds);
 }
 
 Engine::PixelSize SdlWindowRenderer::WindowSize() const {

@@ -24,7 +24,7 @@ struct RenderResources;
 class SdlWindowRenderer final : public Engine::RecordingRenderer {
 public:
     /// Throws std::runtime_error when no renderer at all can be made for the window.
-    SdlWindowRenderer(SDL_Window& window, RenderResources& resources, RendererChoice choice = RendererChoice::Auto);
+    SdlWindowRenderer(SDL_Window& sdlWindow, RenderResources& shared, RendererChoice choice = RendererChoice::Auto);
 
     void Render(const Engine::DrawList& list) override;
     /// A few milliseconds a frame of making what `upcoming` needs, until all of it is ready.

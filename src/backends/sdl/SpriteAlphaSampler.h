@@ -10,7 +10,7 @@ class SpriteSurfaceCache;
 /// sprite misses exactly where the player sees nothing.
 class SpriteAlphaSampler final : public Engine::ISpriteAlphaSampler {
 public:
-    explicit SpriteAlphaSampler(SpriteSurfaceCache& sprites) : sprites(&sprites) {}
+    explicit SpriteAlphaSampler(SpriteSurfaceCache& spriteCache) : sprites(&spriteCache) {}
 
     /// `uv` as the engine gives it: 0..1, v = 0 at the picture's bottom edge.
     [[nodiscard]] std::optional<float> AlphaAt(const Engine::TextureKey& texture, Engine::Vector2 uv) const override;

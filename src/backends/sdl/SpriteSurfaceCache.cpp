@@ -9,8 +9,8 @@
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 
-SpriteSurfaceCache::SpriteSurfaceCache(std::filesystem::path assetsRoot, std::size_t byteBudget)
-    : assetsRoot(std::move(assetsRoot)), surfaces(byteBudget) {}
+SpriteSurfaceCache::SpriteSurfaceCache(std::filesystem::path assetsFolder, std::size_t byteBudget)
+    : assetsRoot(std::move(assetsFolder)), surfaces(byteBudget) {}
 
 Engine::TextureKey SpriteSurfaceCache::Normalised(const Engine::TextureKey& key) const {
     // Only vector sprites have a size to honour; every request for a PNG shares one decode.

@@ -20,7 +20,7 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 class SpriteSurfaceCache {
 public:
     /// Keeps at most `byteBudget` bytes of decoded pixels, dropping the least recently used sprites.
-    explicit SpriteSurfaceCache(std::filesystem::path assetsRoot, std::size_t byteBudget = DefaultByteBudget);
+    explicit SpriteSurfaceCache(std::filesystem::path assetsFolder, std::size_t byteBudget = DefaultByteBudget);
 
     /// Room for the sprites that are hit-tested by their alpha at the reference size; what is drawn
     /// lives in the renderers' textures, and its surface is let go once uploaded.

@@ -16,8 +16,8 @@ std::size_t TextTextureCache::KeyHash::operator()(const Key& key) const noexcept
     return hash;
 }
 
-TextTextureCache::TextTextureCache(SDL_Renderer& renderer, FontLibrary& fonts, std::size_t capacity)
-    : renderer(&renderer), fonts(&fonts), lines(capacity) {}
+TextTextureCache::TextTextureCache(SDL_Renderer& target, FontLibrary& library, std::size_t capacity)
+    : renderer(&target), fonts(&library), lines(capacity) {}
 
 TexturePtr TextTextureCache::Rasterise(TTF_Font& face, const std::string& text) {
     SurfacePtr surface(TTF_RenderUTF8_Blended(&face, text.c_str(), SDL_Color{255, 255, 255, 255}));

@@ -18,7 +18,7 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 /// LRU-bounded, because counters that tick every frame would otherwise grow it without end.
 class TextTextureCache {
 public:
-    TextTextureCache(SDL_Renderer& renderer, FontLibrary& fonts, std::size_t capacity = 512);
+    TextTextureCache(SDL_Renderer& target, FontLibrary& library, std::size_t capacity = 512);
 
     /// The raster for the line; nullptr for empty text or when the font cannot be opened.
     /// Valid until the next call.

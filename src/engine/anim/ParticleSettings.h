@@ -12,7 +12,7 @@ struct FloatRange {
 
     constexpr FloatRange() = default;
     constexpr FloatRange(float value) : min(value), max(value) {} // NOLINT: a single value is a fixed range
-    constexpr FloatRange(float min, float max) : min(min), max(max) {}
+    constexpr FloatRange(float low, float high) : min(low), max(high) {}
 };
 
 /// How a particle system's particles start and change; the editor fields of a particle system.

@@ -4,8 +4,8 @@ namespace Quorlan::Tapstride::Engine {
 
 int FixedAdvanceTextRasterizer::CodePoints(std::string_view text) {
     int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     return count;
 }
 

@@ -9,8 +9,9 @@ namespace Quorlan::Tapstride::Engine {
 /// not special (the UI splits lines before measuring).
 class FixedAdvanceTextRasterizer final : public ITextRasterizer {
 public:
-    explicit FixedAdvanceTextRasterizer(float advance = 0.5f, float lineHeight = 1.25f, float ascent = 1.0f)
-        : advance(advance), lineHeight(lineHeight), ascent(ascent) {}
+    explicit FixedAdvanceTextRasterizer(float advancePerPixel = 0.5f, float lineHeightPerPixel = 1.25f,
+                                        float ascentPerPixel = 1.0f)
+        : advance(advancePerPixel), lineHeight(lineHeightPerPixel), ascent(ascentPerPixel) {}
 
     [[nodiscard]] TextExtent Measure(std::string_view font, int pixelSize, std::string_view text) const override;
     [[nodiscard]] float LineHeight(std::string_view font, int pixelSize) const override;

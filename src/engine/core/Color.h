@@ -13,7 +13,7 @@ struct Color {
     float a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }

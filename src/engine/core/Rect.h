@@ -14,7 +14,7 @@ struct Rect {
     float height = 0;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+    constexpr Rect(float left, float bottom, float w, float h) : x(left), y(bottom), width(w), height(h) {}
     static constexpr Rect MinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 
     [[nodiscard]] constexpr Vector2 position() const { return {x, y}; }

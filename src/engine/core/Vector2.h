@@ -10,7 +10,7 @@ struct Vector2 {
     float y = 0;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y) : x(x), y(y) {}
+    constexpr Vector2(float across, float up) : x(across), y(up) {}
 
     static constexpr Vector2 zero() { return {0, 0}; }
     static constexpr Vector2 one() { return {1, 1}; }

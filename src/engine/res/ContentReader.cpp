@@ -4,11 +4,11 @@
 
 namespace Quorlan::Tapstride::Engine {
 
-ContentReader::ContentReader(const nlohmann::json& node, std::string where)
-    : ContentReader(node, std::move(where), std::string()) {}
+ContentReader::ContentReader(const nlohmann::json& source, std::string readFrom)
+    : ContentReader(source, std::move(readFrom), std::string()) {}
 
-ContentReader::ContentReader(const nlohmann::json& node, std::string where, std::string prefix)
-    : node(&node), where(std::move(where)), prefix(std::move(prefix)) {}
+ContentReader::ContentReader(const nlohmann::json& source, std::string readFrom, std::string fieldPrefix)
+    : node(&source), where(std::move(readFrom)), prefix(std::move(fieldPrefix)) {}
 
 bool ContentReader::Has(std::string_view field) const {
     const nlohmann::json* value = Find(field);

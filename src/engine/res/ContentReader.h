@@ -28,8 +28,8 @@ namespace Quorlan::Tapstride::Engine {
 /// The reader refers to the JSON it was given; keep that alive while reading (Resources keeps what it loaded).
 class ContentReader {
 public:
-    /// `where` names the node for messages: the file ("Shop/objects.json"), or a file and an entry.
-    ContentReader(const nlohmann::json& node, std::string where);
+    /// `readFrom` names the node for messages: the file ("Shop/objects.json"), or a file and an entry.
+    ContentReader(const nlohmann::json& source, std::string readFrom);
 
     [[nodiscard]] const nlohmann::json& Node() const { return *node; }
     [[nodiscard]] const std::string& Where() const { return where; }
@@ -76,7 +76,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
-    ContentReader(const nlohmann::json& node, std::string where, std::string prefix);
+    ContentReader(const nlohmann::json& source, std::string readFrom, std::string fieldPrefix);
 
     [[nodiscard]] const nlohmann::json* Find(std::string_view field) const;
     [[nodiscard]] const nlohmann::json& At(std::string_view field, std::string_view expectation) const;

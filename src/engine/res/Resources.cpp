@@ -200,10 +200,10 @@ SpriteHandle Resources::LoadSprite(std::string_view path) {
     return store.sprites.emplace(std::string(path), std::move(sprite)).first->second.get();
 }
 
-SpriteHandle::SpriteHandle(const Sprite* sprite) : sprite(sprite) {
-    if (sprite == nullptr) return;
+SpriteHandle::SpriteHandle(const Sprite* held) : sprite(held) {
+    if (held == nullptr) return;
     auto& handedOut = TheStore().handedOut;
-    if (auto found = handedOut.find(sprite); found != handedOut.end()) owner = found->second.lock();
+    if (auto found = handedOut.find(held); found != handedOut.end()) owner = found->second.lock();
 }
 
 const Font* Resources::LoadFont(std::string_view name) {

@@ -143,21 +143,21 @@ void EngineLoop::RunFixedSteps() {
     }
 }
 
-void EngineLoop::RenderObject(GameObject& object, RenderContext& context, bool disabledCanvasToo) {
+void EngineLoop::RenderObject(GameObject& object, RenderContext& frameContext, bool disabledCanvasToo) {
     if (!object.hierarchyActive || (!disabledCanvasToo && Canvas::IsDisabledOn(object))) return;
     // By index: a Render that adds components or children must not invalidate the walk.
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         Component& component = *object.components[i];
         if (component.isActiveAndEnabled())
-            ComponentLifecycle::Guarded(component, "Render", [&] { component.Render(context); });
+            ComponentLifecycle::Guarded(component, "Render", [&] { component.Render(frameContext); });
     }
     for (std::size_t i = 0; i < object.children.size(); ++i)
-        RenderObject(*object.children[i], context, false);
+        RenderObject(*object.children[i], frameContext, false);
     for (std::size_t i = object.components.size(); i-- > 0;) {
         Component& component = *object.components[i];
         if (component.isActiveAndEnabled())
             ComponentLifecycle::Guarded(component, "RenderAfterChildren",
-                                        [&] { component.RenderAfterChildren(context); });
+                                        [&] { component.RenderAfterChildren(frameContext); });
     }
 }
 

@@ -110,7 +110,7 @@ private:
     void RunFixedSteps();
     void RenderFrame();
     /// `disabledCanvasToo`: walks `object` even when a disabled canvas sits on it (not below it).
-    void RenderObject(GameObject& object, RenderContext& context, bool disabledCanvasToo);
+    void RenderObject(GameObject& object, RenderContext& frameContext, bool disabledCanvasToo);
     /// Root canvases kept disabled but asked to be prepared: drawn into a list the renderer only makes ready.
     void PrepareHiddenCanvases();
     /// Calls `hook` on every registered system in order; additions and removals made meanwhile are

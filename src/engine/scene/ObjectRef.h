@@ -12,8 +12,8 @@ namespace Quorlan::Tapstride::Engine {
 template <class T> class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(T* target) : target(target) { // NOLINT: converting, like a pointer
-        if (target) life = Lifetime(*target);
+    ObjectRef(T* referenced) : target(referenced) { // NOLINT: converting, like a pointer
+        if (referenced) life = Lifetime(*referenced);
     }
 
     /// Null once the target was destroyed.

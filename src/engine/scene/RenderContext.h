@@ -15,7 +15,7 @@ class ITextRasterizer;
 /// component pushes in Render and pops in RenderAfterChildren.
 class RenderContext {
 public:
-    RenderContext(DrawList& list, const ITextRasterizer* text) : list(&list), text(text) {}
+    RenderContext(DrawList& frame, const ITextRasterizer* rasterizer) : list(&frame), text(rasterizer) {}
 
     [[nodiscard]] DrawList& drawList() const { return *list; }
     /// Null when no backend supplied one (text is then measured as empty).

@@ -102,7 +102,7 @@ public:
 
 private:
     friend class GameObject;
-    explicit RectTransform(GameObject& owner) : owner(&owner) {}
+    explicit RectTransform(GameObject& ownerObject) : owner(&ownerObject) {}
     void CopyValuesFrom(const RectTransform& other);
 
     GameObject* owner;

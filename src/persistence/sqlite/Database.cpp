@@ -43,10 +43,10 @@ sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view sql, unsigned flags) {
 }
 } // namespace
 
-Database::Database(const std::filesystem::path& path, OpenMode mode) : path(path) {
-    const int result = sqlite3_open_v2(path.c_str(), &handle, FlagsFor(mode), nullptr);
+Database::Database(const std::filesystem::path& file, OpenMode mode) : path(file) {
+    const int result = sqlite3_open_v2(file.c_str(), &handle, FlagsFor(mode), nullptr);
     if (result != SQLITE_OK) {
-        SqliteError error = SqliteError::FromConnection(handle, result, "cannot open database " + path.string());
+        SqliteError error = SqliteError::FromConnection(handle, result, "cannot open database " + file.string());
         sqlite3_close_v2(handle); // SQLite hands out a handle even when opening fails
         handle = nullptr;
         throw error;

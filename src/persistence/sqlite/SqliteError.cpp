@@ -4,8 +4,8 @@
 
 namespace Quorlan::Tapstride::SQL {
 
-SqliteError::SqliteError(int extendedCode, const std::string& message)
-    : std::runtime_error(message), extendedCode(extendedCode) {}
+SqliteError::SqliteError(int code, const std::string& message)
+    : std::runtime_error(message), extendedCode(code) {}
 
 SqliteError SqliteError::FromConnection(sqlite3* db, int result, std::string_view context) {
     // The connection's message is the most precise one, but it is only about this failure

@@ -22,8 +22,8 @@ const char* KindName(int type) {
 }
 } // namespace
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* handle, bool* inUse)
-    : db(db), handle(handle), inUse(inUse), sql(sqlite3_sql(handle)) {}
+Statement::Statement(sqlite3* connection, sqlite3_stmt* prepared, bool* cacheInUse)
+    : db(connection), handle(prepared), inUse(cacheInUse), sql(sqlite3_sql(prepared)) {}
 
 Statement::Statement(Statement&& other) noexcept
     : db(other.db), handle(other.handle), inUse(other.inUse), sql(other.sql) {

@@ -15,20 +15,20 @@ std::string SavepointName(int level) {
 }
 } // namespace
 
-Transaction::Transaction(Database& database) : database(&database), level(database.transactionDepth + 1) {
+Transaction::Transaction(Database& db) : database(&db), level(db.transactionDepth + 1) {
     if (level == 1) {
-        database.Execute("BEGIN IMMEDIATE");
+        db.Execute("BEGIN IMMEDIATE");
     } else {
         // SQLite ends the whole transaction on its own after some failures (a full disk, an I/O
         // error). A savepoint opened now would silently start a new transaction outside the
         // enclosing scope, whose writes its release would commit on their own.
-        if (!database.InTransaction()) {
-            throw std::logic_error("the enclosing transaction on " + database.Path().string() +
+        if (!db.InTransaction()) {
+            throw std::logic_error("the enclosing transaction on " + db.Path().string() +
                                    " was already rolled back");
         }
-        database.Execute("SAVEPOINT " + SavepointName(level));
+        db.Execute("SAVEPOINT " + SavepointName(level));
     }
-    database.transactionDepth = level;
+    db.transactionDepth = level;
 }
 
 Transaction::Transaction(Transaction&& other) noexcept

@@ -18,7 +18,7 @@ struct FakeAdNetwork::Record {
 
 class FakeAdNetwork::Video final : public IRewardedVideo {
 public:
-    explicit Video(FakeAdNetwork& network) : network(network) {}
+    explicit Video(FakeAdNetwork& owner) : network(owner) {}
     void Listen(RewardedVideoListener listener) override {
         std::lock_guard wait(network.delivery);
         std::lock_guard lock(network.mutex);
@@ -46,7 +46,7 @@ private:
 
 class FakeAdNetwork::Interstitial final : public IInterstitialAd {
 public:
-    Interstitial(FakeAdNetwork& network, std::shared_ptr<Record> record) : network(network), record(std::move(record)) {}
+    Interstitial(FakeAdNetwork& owner, std::shared_ptr<Record> shared) : network(owner), record(std::move(shared)) {}
     ~Interstitial() override {
         std::lock_guard wait(network.delivery);
         std::lock_guard lock(network.mutex);
@@ -78,7 +78,7 @@ private:
 
 class FakeAdNetwork::Banner final : public IBannerView {
 public:
-    Banner(FakeAdNetwork& network, std::shared_ptr<Record> record) : network(network), record(std::move(record)) {}
+    Banner(FakeAdNetwork& owner, std::shared_ptr<Record> shared) : network(owner), record(std::move(shared)) {}
     ~Banner() override {
         std::lock_guard wait(network.delivery);
         std::lock_guard lock(network.mutex);

@@ -10,7 +10,7 @@ constexpr double RewardAmount = 1;
 
 class SimulatedAdNetwork::Interstitial final : public IInterstitialAd {
 public:
-    Interstitial(SimulatedAdNetwork& network, AdId id) : network(network), id(id) {}
+    Interstitial(SimulatedAdNetwork& owner, AdId added) : network(owner), id(added) {}
     ~Interstitial() override { network.Forget(id); }
     Interstitial(const Interstitial&) = delete;
     Interstitial& operator=(const Interstitial&) = delete;
@@ -34,7 +34,7 @@ private:
 
 class SimulatedAdNetwork::Banner final : public IBannerView {
 public:
-    Banner(SimulatedAdNetwork& network, AdId id) : network(network), id(id) {}
+    Banner(SimulatedAdNetwork& owner, AdId added) : network(owner), id(added) {}
     ~Banner() override { network.Forget(id); }
     Banner(const Banner&) = delete;
     Banner& operator=(const Banner&) = delete;

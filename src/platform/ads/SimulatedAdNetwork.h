@@ -121,7 +121,7 @@ private:
 
     class Rewarded final : public IRewardedVideo {
     public:
-        explicit Rewarded(SimulatedAdNetwork& network) : network(network) {}
+        explicit Rewarded(SimulatedAdNetwork& owner) : network(owner) {}
         void Listen(RewardedVideoListener listener) override;
         void Load(std::string_view adUnitId) override;
         [[nodiscard]] bool IsLoaded() const override;

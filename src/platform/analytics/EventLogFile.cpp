@@ -6,7 +6,8 @@
 
 namespace Quorlan::Tapstride::Platform {
 
-EventLogFile::EventLogFile(std::filesystem::path path, const IClock& clock) : file(std::move(path)), clock(clock) {}
+EventLogFile::EventLogFile(std::filesystem::path path, const IClock& stampedBy)
+    : file(std::move(path)), clock(stampedBy) {}
 
 bool EventLogFile::Record(nlohmann::json record) {
     record["time"] = clock.NowUnixMilliseconds();

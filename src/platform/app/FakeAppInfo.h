@@ -10,8 +10,8 @@ namespace Quorlan::Tapstride::Platform {
 /// App information chosen by the test (an upgrade from an older version, say).
 class FakeAppInfo final : public IAppInfo {
 public:
-    explicit FakeAppInfo(std::string version = "1.0.0", std::string packageIdentifier = "com.quorlan.tapstride")
-        : version(std::move(version)), packageIdentifier(std::move(packageIdentifier)) {}
+    explicit FakeAppInfo(std::string installedVersion = "1.0.0", std::string package = "com.quorlan.tapstride")
+        : version(std::move(installedVersion)), packageIdentifier(std::move(package)) {}
 
     [[nodiscard]] std::string Version() const override { return version; }
     [[nodiscard]] std::string PackageIdentifier() const override { return packageIdentifier; }

@@ -53,14 +53,14 @@ std::int64_t DueAt(const nlohmann::json& entry) {
 
 } // namespace
 
-DesktopLocalNotifications::DesktopLocalNotifications(const fs::path& dataDirectory, const IClock& clock)
-    : DesktopLocalNotifications(dataDirectory, clock, Outlets{}) {}
+DesktopLocalNotifications::DesktopLocalNotifications(const fs::path& dataDirectory, const IClock& now)
+    : DesktopLocalNotifications(dataDirectory, now, Outlets{}) {}
 
-DesktopLocalNotifications::DesktopLocalNotifications(const fs::path& dataDirectory, const IClock& clock,
-                                                     Outlets outlets)
-    : path(dataDirectory / FileName), clock(clock), outlets(std::move(outlets)), schedule(EmptySchedule()) {
+DesktopLocalNotifications::DesktopLocalNotifications(const fs::path& dataDirectory, const IClock& now,
+                                                     Outlets deliverTo)
+    : path(dataDirectory / FileName), clock(now), outlets(std::move(deliverTo)), schedule(EmptySchedule()) {
     Load();
-    if (this->outlets.Notifier && this->outlets.DeliverInBackground) {
+    if (outlets.Notifier && outlets.DeliverInBackground) {
         delivery = std::thread([this] { DeliveryLoop(); });
     }
 }

@@ -64,7 +64,7 @@ private:
     /// a window, so it goes through to the manager it belongs to.
     class TapGate final : public ITapGate {
     public:
-        explicit TapGate(UIManager& owner) : owner(&owner) {}
+        explicit TapGate(UIManager& manager) : owner(&manager) {}
         [[nodiscard]] bool CanClick() const override { return owner->CanClick(); }
         [[nodiscard]] bool Covered() const override { return owner->ScreenCount() > 0; }
 

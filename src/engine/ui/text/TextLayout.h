@@ -12,7 +12,7 @@ namespace Quorlan::Tapstride::Engine {
 /// best fit. Measures through the device's text metrics, so the result matches what is drawn.
 class TextLayout {
 public:
-    explicit TextLayout(const ITextRasterizer& metrics) : metrics(metrics) {}
+    explicit TextLayout(const ITextRasterizer& textMetrics) : metrics(textMetrics) {}
 
     [[nodiscard]] TextLayoutResult Generate(std::string_view text, const TextGenerationSettings& settings) const;
 

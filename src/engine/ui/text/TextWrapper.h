@@ -22,7 +22,7 @@ class TextWrapper {
 public:
     using MeasureWidth = std::function<float(std::string_view)>;
 
-    explicit TextWrapper(MeasureWidth measure) : measure(std::move(measure)) {}
+    explicit TextWrapper(MeasureWidth measureWidth) : measure(std::move(measureWidth)) {}
 
     [[nodiscard]] std::vector<WrappedLine> Wrap(std::string_view text, float maxWidth) const;
     /// Lines only at explicit line breaks.
