@@ -305,8 +305,8 @@ const Engine::DrawList& ListFor(int state) {
 /// upright rectangle, triangles for the rest, one copy per text raster.
 class FloorReplay {
 public:
-    FloorReplay(SDL_Renderer& target, Backends::Sdl::RenderResources& resources, const Engine::DrawList& list)
-        : target(&target), texts(target, resources.fonts, 4096) {
+    FloorReplay(SDL_Renderer& renderer, Backends::Sdl::RenderResources& resources, const Engine::DrawList& list)
+        : target(&renderer), texts(renderer, resources.fonts, 4096) {
         const auto viewport = Engine::CanvasScaling::Fit({640, 960});
         for (const Engine::DrawCommand& command : list) {
             Op op;

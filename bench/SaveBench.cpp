@@ -131,7 +131,7 @@ void Exec(sqlite3* db, std::string_view sql) {
 /// A table's insert-or-ignore and update, prepared once.
 class RowWriter {
 public:
-    RowWriter(sqlite3* db, const char* insert, const char* update) : db(db) {
+    RowWriter(sqlite3* connection, const char* insert, const char* update) : db(connection) {
         Check(db, sqlite3_prepare_v2(db, insert, -1, &statements[0], nullptr), insert);
         if (update) Check(db, sqlite3_prepare_v2(db, update, -1, &statements[1], nullptr), update);
     }

@@ -47,11 +47,11 @@ TEST_P(Letterbox, CanvasIsFittedCentredAndFlipped) {
     SDL_RenderFlush(&target.renderer());
 
     const SDL_Surface& pixels = target.surface();
-    constexpr Engine::Color32 Bar{0, 0, 0, 255}, White{255, 255, 255, 255}, Red{255, 0, 0, 255};
+    constexpr Engine::Color32 Bar{0, 0, 0, 255}, WhiteCanvas{255, 255, 255, 255}, Red{255, 0, 0, 255};
     int middleX = (c.canvasLeft + c.canvasRight) / 2, middleY = (c.canvasTop + c.canvasBottom) / 2;
-    EXPECT_EQ(PixelAt(pixels, middleX, middleY), White);
+    EXPECT_EQ(PixelAt(pixels, middleX, middleY), WhiteCanvas);
     EXPECT_EQ(PixelAt(pixels, c.canvasLeft, c.canvasBottom - 1), Red); // bottom-left corner of the canvas
-    EXPECT_EQ(PixelAt(pixels, c.canvasRight - 1, c.canvasTop), White); // top-right corner
+    EXPECT_EQ(PixelAt(pixels, c.canvasRight - 1, c.canvasTop), WhiteCanvas); // top-right corner
     if (c.canvasLeft > 0) {
         EXPECT_EQ(PixelAt(pixels, c.canvasLeft - 1, middleY), Bar);
         EXPECT_EQ(PixelAt(pixels, c.canvasRight, middleY), Bar);

@@ -258,7 +258,7 @@ TEST_F(SettingsTest, SavedNumbersReadBackExactlyAfterTheCultureChanged) {
     for (const char* writer : {"de-DE", "en-US", "fr-FR"}) {
         for (const char* reader : {"en-US", "pl-PL", ""}) {
             {
-                Culture::Scope culture(writer);
+                Culture::Scope writing(writer);
                 settings.LoadDefaults();
                 for (float amount : amounts) {
                     settings.setValue("player_cash", amount);
@@ -286,7 +286,7 @@ TEST_F(SettingsTest, BalancesKeepTheirDoublePrecisionAndOldFloatTextsLoadAsWritt
 
     const double amounts[] = {16777217.0, 1e9 + 0.25, 0.1, 1.5e300, 2.5};
     for (const char* writer : {"de-DE", "en-US"}) {
-        Culture::Scope culture(writer);
+        Culture::Scope writing(writer);
         for (double amount : amounts) {
             settings.setValue("player_cash", amount);
             settings.DumpConVars();
@@ -304,7 +304,7 @@ TEST_F(SettingsTest, BalancesKeepTheirDoublePrecisionAndOldFloatTextsLoadAsWritt
 
 TEST_F(SettingsTest, SevenDigitSavesFromEitherKindOfCultureStillRead) {
     database->WriteConVars(SQL::SQLConnection::SettingRows{{"player_cash", "1,234568E+08"}, {"player_gold", "2,5"}});
-    Culture::Scope culture("en-US");
+    Culture::Scope dot("en-US");
     settings.LoadSave();
     EXPECT_EQ(settings.getFloat("player_cash"), 123456800.0f);
     EXPECT_EQ(settings.getFloat("player_gold"), 2.5f);

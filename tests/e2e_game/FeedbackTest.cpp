@@ -30,7 +30,7 @@ namespace {
 /// Remembers which sound files were started audibly, in order.
 class RecordingAudioDevice final : public Engine::IAudioDevice {
 public:
-    explicit RecordingAudioDevice(std::vector<std::string>& played) : played(&played) {}
+    explicit RecordingAudioDevice(std::vector<std::string>& record) : played(&record) {}
     Engine::AudioClipId LoadClip(const std::filesystem::path& file) override {
         files.push_back(file.filename().string());
         return static_cast<Engine::AudioClipId>(files.size());

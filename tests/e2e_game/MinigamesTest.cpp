@@ -26,6 +26,10 @@ class MinigamesInTheGame : public ::testing::Test {
 protected:
     MinigamesInTheGame() { game.Run(std::string(PastTheFirstWindows) + "seconds 2"); }
     static float Gold() { return Player::PlayerAccount::Instance()->Gold(); }
+    /// The gold a won segment pays; at() so a segment off the wheel fails the test instead of reading past it.
+    static float PrizeOf(int segment) {
+        return static_cast<float>(RouletteOdds::rewards.at(static_cast<std::size_t>(segment)));
+    }
     GameSession game;
 };
 
@@ -43,7 +47,7 @@ TEST_F(MinigamesInTheGame, TheWheelSpinsForAnAdvertThenForGoldAndGoesBackToTheGa
     game.Run("seconds 6\n");
     EXPECT_FALSE(wheel->IsStarted());
     const float afterAdvert = Gold();
-    EXPECT_FLOAT_EQ(afterAdvert, start + static_cast<float>(RouletteOdds::rewards[wheel->RolledReward()]));
+    EXPECT_FLOAT_EQ(afterAdvert, start + PrizeOf(wheel->RolledReward()));
 
     game.Run(
         "tap CanvasMinigames/Roulette/Spin\nframes 2\nexpect active CanvasMinigames/Roulette/Spin/GoldImage true\n");
@@ -53,7 +57,7 @@ TEST_F(MinigamesInTheGame, TheWheelSpinsForAnAdvertThenForGoldAndGoesBackToTheGa
     game.Screenshot("roulette_mid_spin");
     game.Run("tap CanvasMinigames/Roulette/Back\nframes 2\nexpect active CanvasMinigames/Roulette true\n"
              "seconds 6\n");
-    EXPECT_FLOAT_EQ(Gold(), afterAdvert - 10 + static_cast<float>(RouletteOdds::rewards[wheel->RolledReward()]));
+    EXPECT_FLOAT_EQ(Gold(), afterAdvert - 10 + PrizeOf(wheel->RolledReward()));
     game.Run("tap CanvasMinigames/Roulette/Back\nframes 2\nexpect active CanvasMinigames false\n");
     EXPECT_TRUE(GameSession::MainInterfaceShown());
 }

@@ -71,12 +71,14 @@ TEST_P(ReferenceScreens, MatchTheReviewedPictures) {
         << ", its differences in red " << marked;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScreens, ReferenceScreens,
-                         ::testing::Values(Screen{"game_loading", "seconds 1"}, Screen{"game_main_clean", std::string(PastTheFirstWindows) + "seconds 2"},
-                                           Screen{"game_main_dirty_combo_ready",
-                                                  std::string(PastTheFirstWindows) + TapsUntilDirty(150) + "seconds 3"},
-                                           Screen{"game_message_box", std::string(PastTheFirstWindows), "You need internet connection"}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    GameScreens, ReferenceScreens,
+    ::testing::Values(Screen{"game_loading", "seconds 1"},
+                      Screen{"game_main_clean", std::string(PastTheFirstWindows) + "seconds 2"},
+                      Screen{"game_main_dirty_combo_ready",
+                             std::string(PastTheFirstWindows) + TapsUntilDirty(150) + "seconds 3"},
+                      Screen{"game_message_box", std::string(PastTheFirstWindows), "You need internet connection"}),
+    [](const ::testing::TestParamInfo<Screen>& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace Quorlan::Tapstride::Testing

@@ -25,6 +25,11 @@ namespace {
 using Minigames::Roulette::RouletteGameManager;
 using Minigames::Roulette::RouletteOdds;
 
+/// The gold a won segment pays; at() so a segment off the wheel fails the test instead of reading past it.
+float PrizeOf(int segment) {
+    return static_cast<float>(RouletteOdds::rewards.at(static_cast<std::size_t>(segment)));
+}
+
 TEST(RouletteOddsTest, EachDrawWinsTheFirstSegmentWhoseThresholdItReaches) {
     struct Case {
         int a;
@@ -142,7 +147,7 @@ TEST_F(RouletteTest, EverySpinStopsOnTheSegmentItDrewAndPaysItsPrize) {
         const int won = roulette->RolledReward();
         EXPECT_EQ(RouletteOdds::SegmentAt(roulette->WheelAngle()), won) << "spin " << spinNumber;
         EXPECT_FLOAT_EQ(roulette->WheelAngle(), roulette->wheel->localRotation());
-        EXPECT_FLOAT_EQ(account->Gold(), before - 10 + static_cast<float>(RouletteOdds::rewards[won]));
+        EXPECT_FLOAT_EQ(account->Gold(), before - 10 + PrizeOf(won));
         StartCooldown();
     }
 }
@@ -190,7 +195,7 @@ TEST_F(RouletteTest, TheCooldownSwitchesBetweenGoldSpinsAndAdvertSpins) {
     EXPECT_GT(roulette->ActualTime(), 4.0F);
     UntilStopped();
     const float afterAdvertSpin = account->Gold();
-    EXPECT_FLOAT_EQ(afterAdvertSpin, 100 + static_cast<float>(RouletteOdds::rewards[roulette->RolledReward()]));
+    EXPECT_FLOAT_EQ(afterAdvertSpin, 100 + PrizeOf(roulette->RolledReward()));
 
     // During the cooldown a spin costs gold, shown by the gold badge.
     EXPECT_TRUE(goldBadge->activeSelf());
@@ -208,8 +213,7 @@ TEST_F(RouletteTest, TheCooldownSwitchesBetweenGoldSpinsAndAdvertSpins) {
     EXPECT_TRUE(adBadge->activeSelf());
     spin->onClick.Invoke();
     EXPECT_EQ(Network().RewardedShows(), 2);
-    EXPECT_FLOAT_EQ(account->Gold(),
-                    afterAdvertSpin - 10 + static_cast<float>(RouletteOdds::rewards[roulette->RolledReward()]));
+    EXPECT_FLOAT_EQ(account->Gold(), afterAdvertSpin - 10 + PrizeOf(roulette->RolledReward()));
 }
 
 TEST_F(RouletteTest, AShortBalanceFallsBackToTheAdvertAndNeverGoesNegative) {
@@ -259,7 +263,7 @@ TEST_F(RouletteTest, ClosedWhileTurningTheSpinIsSettledAndStillPaid) {
     const float paid = account->Gold();
     manager->BackToGame();
     EXPECT_FALSE(roulette->IsStarted());
-    EXPECT_FLOAT_EQ(account->Gold(), paid + static_cast<float>(RouletteOdds::rewards[roulette->RolledReward()]));
+    EXPECT_FLOAT_EQ(account->Gold(), paid + PrizeOf(roulette->RolledReward()));
     EXPECT_EQ(RouletteOdds::SegmentAt(roulette->WheelAngle()), roulette->RolledReward());
     EXPECT_EQ(back->onClick.GetListenerCount(), 1u) << "the way back is wired again for the next visit";
 }

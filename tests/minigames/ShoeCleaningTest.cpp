@@ -68,11 +68,11 @@ TEST_F(ShoeCleaningTest, TheBrushFollowsTheFingerOnlyDuringComboModeAndGoesWithI
 
     StartCombo();
     Scrub({200, 200}, {{30, 0}, {0, 0}});
-    Engine::GameObject* brush = brushes->Brush();
-    ASSERT_NE(brush, nullptr);
-    EXPECT_EQ(brush->parent(), effectCanvas);
-    EXPECT_EQ(brush->GetSiblingIndex(), effectCanvas->childCount() - 1);
-    EXPECT_EQ(brush->rectTransform().position(), Engine::Vector2(230, 200));
+    Engine::GameObject* shown = brushes->Brush();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->parent(), effectCanvas);
+    EXPECT_EQ(shown->GetSiblingIndex(), effectCanvas->childCount() - 1);
+    EXPECT_EQ(shown->rectTransform().position(), Engine::Vector2(230, 200));
 
     input.Release({230, 200});
     Frame();

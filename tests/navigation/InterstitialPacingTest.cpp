@@ -11,9 +11,9 @@ using Helpers::UI::UIManager;
 class InterstitialPacingTest : public NavigationFixture {
 protected:
     /// Opens a window and closes it again, as a player browsing the screens.
-    void Browse(UIManager& ui) {
-        ui.GoToScreen(shop);
-        ui.GoBack();
+    void Browse(UIManager& windows) {
+        windows.GoToScreen(shop);
+        windows.GoBack();
     }
 
     FakeAdsNetwork network;
@@ -32,35 +32,35 @@ TEST_F(InterstitialPacingTest, TheFirstComesAMinuteAfterCreationWithoutAnyWindow
 }
 
 TEST_F(InterstitialPacingTest, EachLaterTurnIsTakenByOneWindowOpeningAndTheNextCountsFromThere) {
-    UIManager& ui = MakeManager();
+    UIManager& windows = MakeManager();
     Wait(UIManager::FirstInterstitialDelay + 0.5);
     ASSERT_EQ(network.interstitials, 1);
 
     Wait(UIManager::InterstitialPeriod - 1);
-    Browse(ui);
+    Browse(windows);
     EXPECT_EQ(network.interstitials, 1) << "not yet due";
 
     Wait(1 + 100);
-    Browse(ui);
-    Browse(ui);
-    ui.GoToScreen(shop);
+    Browse(windows);
+    Browse(windows);
+    windows.GoToScreen(shop);
     EXPECT_EQ(network.interstitials, 2) << "several openings while due show one";
-    ui.GoBack();
+    windows.GoBack();
 
     Wait(UIManager::InterstitialPeriod - 1);
-    Browse(ui);
+    Browse(windows);
     EXPECT_EQ(network.interstitials, 2) << "the period counts from the opening that took the turn";
     Wait(1.5);
-    Browse(ui);
+    Browse(windows);
     EXPECT_EQ(network.interstitials, 3);
 }
 
 TEST_F(InterstitialPacingTest, NoAdvertIsPacedWhileTheManagerIsInactive) {
-    UIManager& ui = MakeManager();
-    ui.gameObject().SetActive(false);
+    UIManager& windows = MakeManager();
+    windows.gameObject().SetActive(false);
     Wait(UIManager::FirstInterstitialDelay + UIManager::InterstitialPeriod + 1);
-    ui.gameObject().SetActive(true);
-    Browse(ui);
+    windows.gameObject().SetActive(true);
+    Browse(windows);
     EXPECT_EQ(network.interstitials, 0);
 }
 

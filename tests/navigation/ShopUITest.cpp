@@ -17,7 +17,7 @@ namespace {
 /// A window with a bar of three tabs along its top and their contents below.
 class ShopUITest : public GameFixture {
 protected:
-    static constexpr int TabCount = 3;
+    static constexpr std::size_t TabCount = 3;
 
     static Engine::Vector2 OnTab(int index) { return {50.0f + 200.0f * static_cast<float>(index), 830}; }
 
@@ -26,7 +26,7 @@ protected:
         Engine::GameObject& window = UIElement("Window", {0, 100, 640, 760}, &parent);
         window.SetActive(false);
         ShopUI& bar = window.AddComponent<ShopUI>();
-        for (int i = 0; i < TabCount; ++i) {
+        for (std::size_t i = 0; i < TabCount; ++i) {
             Engine::GameObject& tab = UIElement("Tab" + std::to_string(i), {200.0f * i, 700, 100, 60}, &window);
             tab.AddComponent<Engine::Image>().sprite(&sceneSprite);
             ShopUI::Option option;
@@ -40,12 +40,12 @@ protected:
         return bar;
     }
 
-    static const Engine::Sprite* TabSprite(const ShopUI& bar, int index) {
+    static const Engine::Sprite* TabSprite(const ShopUI& bar, std::size_t index) {
         return bar.options[index].button->GetComponent<Engine::Image>()->sprite();
     }
     static std::array<bool, TabCount> ContentsShown(const ShopUI& bar) {
         std::array<bool, TabCount> shown{};
-        for (int i = 0; i < TabCount; ++i)
+        for (std::size_t i = 0; i < TabCount; ++i)
             shown[i] = bar.options[i].onEnable->activeSelf();
         return shown;
     }

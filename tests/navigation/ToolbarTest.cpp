@@ -24,16 +24,16 @@ TEST_F(ToolbarTest, HideAndShowAnnounceTheNewState) {
 
 TEST_F(ToolbarTest, AWindowWithHideToolbarKeepsItHiddenWhileShown) {
     MakeToolbar();
-    Helpers::UI::UIManager& ui = MakeManager();
+    Helpers::UI::UIManager& windows = MakeManager();
     Engine::GameObject& skins = Window("Skins", true);
     const std::size_t listeners = ToolbarListeners();
 
-    ui.GoToScreen(skins);
+    windows.GoToScreen(skins);
     EXPECT_FALSE(ToolbarShown());
     toolbar->Show(); // something else brings it back
     EXPECT_FALSE(ToolbarShown());
 
-    ui.GoBack();
+    windows.GoBack();
     EXPECT_TRUE(ToolbarShown());
     EXPECT_EQ(ToolbarListeners(), listeners);
     toolbar->Hide();
@@ -43,49 +43,49 @@ TEST_F(ToolbarTest, AWindowWithHideToolbarKeepsItHiddenWhileShown) {
 
 TEST_F(ToolbarTest, ReplacingOneHidingWindowByAnotherKeepsTheToolbarHidden) {
     MakeToolbar();
-    Helpers::UI::UIManager& ui = MakeManager();
+    Helpers::UI::UIManager& windows = MakeManager();
     Engine::GameObject& skins = Window("Skins", true);
     Engine::GameObject& avatar = Window("Avatar", true);
     Engine::GameObject& reward = Window("Reward");
 
-    ui.GoToScreen(skins);
-    ui.GoToScreen(avatar);
+    windows.GoToScreen(skins);
+    windows.GoToScreen(avatar);
     EXPECT_FALSE(ToolbarShown());
-    ui.GoToScreen(reward);
+    windows.GoToScreen(reward);
     EXPECT_TRUE(ToolbarShown()) << "a window without HideToolbar shows it";
-    ui.GoBack();
+    windows.GoBack();
     EXPECT_FALSE(ToolbarShown());
-    ui.GoBack();
+    windows.GoBack();
     EXPECT_FALSE(ToolbarShown());
-    ui.GoBack();
+    windows.GoBack();
     EXPECT_TRUE(ToolbarShown());
 }
 
 TEST_F(ToolbarTest, AWindowShownBeforeTheToolbarRegisteredHidesItAtItsFirstFrame) {
-    Helpers::UI::UIManager& ui = MakeManager();
+    Helpers::UI::UIManager& windows = MakeManager();
     Engine::GameObject& privacy = Window("Privacy", true);
-    ui.GoToScreen(privacy);
+    windows.GoToScreen(privacy);
     MakeToolbar();
     EXPECT_TRUE(ToolbarShown());
 
     Frame();
     EXPECT_FALSE(ToolbarShown());
-    ui.GoBack();
+    windows.GoBack();
     EXPECT_TRUE(ToolbarShown());
 }
 
 TEST_F(ToolbarTest, AWindowHiddenAndShownAgainBeforeItsFirstFrameListensOnce) {
-    Helpers::UI::UIManager& ui = MakeManager();
+    Helpers::UI::UIManager& windows = MakeManager();
     Engine::GameObject& privacy = Window("Privacy", true);
-    ui.GoToScreen(privacy);
+    windows.GoToScreen(privacy);
     MakeToolbar();
     const std::size_t listeners = ToolbarListeners();
-    ui.GoBack();
-    ui.GoToScreen(privacy);
+    windows.GoBack();
+    windows.GoToScreen(privacy);
     Frame();
     EXPECT_FALSE(ToolbarShown());
 
-    ui.GoBack();
+    windows.GoBack();
     EXPECT_EQ(ToolbarListeners(), listeners);
     toolbar->Show();
     EXPECT_TRUE(ToolbarShown());

@@ -122,11 +122,11 @@ TEST_P(DamagedMainFileTest, IsSetAsideAndTheBackupUsedWhenSound) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedMainFileTest,
                          ::testing::Combine(::testing::ValuesIn(Damages),
                                             ::testing::Values(Backup::Sound, Backup::Missing, Backup::Damaged)),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param).name;
+                         [](const auto& testInfo) {
+                             std::string name = std::get<0>(testInfo.param).name;
                              for (char& c : name)
                                  c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             const Backup backup = std::get<1>(info.param);
+                             const Backup backup = std::get<1>(testInfo.param);
                              return name + (backup == Backup::Sound     ? "_sound_backup"
                                             : backup == Backup::Missing ? "_no_backup"
                                                                         : "_damaged_backup");
@@ -276,8 +276,9 @@ TEST_P(InterruptedFirstLaunchTest, IsAFirstStartNotADamagedFile) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, InterruptedFirstLaunchTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "after_pages_were_written" : "before_the_journal_was_flushed"; });
+INSTANTIATE_TEST_SUITE_P(Moments, InterruptedFirstLaunchTest, ::testing::Values(false, true), [](const auto& testInfo) {
+    return testInfo.param ? "after_pages_were_written" : "before_the_journal_was_flushed";
+});
 
 } // namespace
 } // namespace Quorlan::Tapstride::SQL

@@ -218,9 +218,10 @@ std::vector<std::tuple<Writer, const char*>> FailingStatements() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, FailingWriterTest, ::testing::ValuesIn(FailingStatements()), [](const auto& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(Writers, FailingWriterTest, ::testing::ValuesIn(FailingStatements()),
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_" + std::get<1>(testInfo.param);
+                         });
 
 TEST_F(TableAccessTest, AWriterMeetingALockedFileLeavesTheTableAsItWas) {
     connection->WriteShopElements({{"A", 1}});

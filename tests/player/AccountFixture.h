@@ -30,20 +30,20 @@ protected:
     PlayerAccount& MakeAccount() {
         Engine::GameObject& header = UIElement("Header", {0, 860, 640, 100});
         header.SetActive(false);
-        account = &header.AddComponent<PlayerAccount>();
-        account->CashText = &Label(header, "Cash");
-        account->GoldText = &Label(header, "Gold");
-        account->BoxText = &Label(header, "Boxes");
-        account->CashPerSecond = &Label(header, "PerSecond");
-        account->LevelText = &Label(header, "Level");
-        account->LevelText2 = &Label(header, "Level2");
-        account->LevelFillbar = &UIElement("LevelBar", {0, 0, 200, 20}, &header).AddComponent<Engine::Image>();
-        account->Cash2X = &UIElement("Cash2X", {0, 0, 40, 40}, &header);
+        PlayerAccount& account = header.AddComponent<PlayerAccount>();
+        account.CashText = &Label(header, "Cash");
+        account.GoldText = &Label(header, "Gold");
+        account.BoxText = &Label(header, "Boxes");
+        account.CashPerSecond = &Label(header, "PerSecond");
+        account.LevelText = &Label(header, "Level");
+        account.LevelText2 = &Label(header, "Level2");
+        account.LevelFillbar = &UIElement("LevelBar", {0, 0, 200, 20}, &header).AddComponent<Engine::Image>();
+        account.Cash2X = &UIElement("Cash2X", {0, 0, 40, 40}, &header);
         header.SetActive(true);
-        account->OnAccountChanged.Add([this](VariableType type, float change, float total) {
+        account.OnAccountChanged.Add([this](VariableType type, float change, float total) {
             changes.push_back({type, change, total});
         });
-        return *account;
+        return account;
     }
 
     Config::Settings& settings = Config::Settings::Instance();
@@ -55,7 +55,6 @@ protected:
         return Platform::EventRecords::Resource(flow, currency, amount, itemType, itemId);
     }
 
-    PlayerAccount* account = nullptr;
     std::vector<Change> changes;
 
 private:

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An unreadable date goes on with the streak's own next entry, never the first by accident.
         Case{"unreadable last claim", "not a date", "03/01/2024 09:00:00", 7, Outcome::Offer, 7, 8, 1},
         Case{"unreadable first start", "2024-03-09", "garbage", 2, Outcome::Offer, 2, 3, 1}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<Case>& testInfo) {
+        std::string name = testInfo.param.what;
         for (char& ch : name)
             if (ch == ' ') ch = '_';
         return name;

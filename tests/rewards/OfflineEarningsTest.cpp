@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A stamp written by a clock far ahead, then read back on a correct clock: never a long absence.
         Away{"stamp from far ahead", Latest, 0, 5, 1, 0, 0, false, "You were offline for: 00:00:00", "You earned: $0"},
         Away{"no time away", T, T, 5, 1, 0, 0, false, "You were offline for: 00:00:00", "You earned: $0"}),
-    [](const ::testing::TestParamInfo<Away>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<Away>& testInfo) {
+        std::string name = testInfo.param.what;
         for (char& ch : name)
             if (ch == ' ' || ch == ',') ch = '_';
         return name;

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, AchievmentFormattingTest,
                          ::testing::Values(Formatting{"Exactly10000", 10000, 20000, "Tap 10,000 times", "10K/10K"},
                                            Formatting{"Above10000", 12500, 300, "Tap 12.500K times", "300/12.50K"},
                                            Formatting{"Small", 500, 20, "Tap 500 times", "20/500"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AchievmentScreenTest, ATierReachedWhileTheScreenIsClosedShowsTheBadgeUntilItOpens) {
     Build();

@@ -76,7 +76,7 @@ frames 20
 constexpr Shot ResearchListShot{"research_list", BuildResearchScene, "frames 22"};
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowScreenshot, ::testing::Values(ShopShot, ResearchShot, ResearchListShot),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace Quorlan::Tapstride::Screens::Testing

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BatchCase{"One", 0, "1x", 3, 1}, BatchCase{"TenWithCashForFour", 1, "10x", 4, 4},
                       BatchCase{"TenOfPlenty", 1, "10x", 12, 10}, BatchCase{"FiftyOfPlenty", 2, "50x", 60, 50},
                       BatchCase{"MaxWithCashForThree", 3, "MAX", 3, 3}, BatchCase{"MaxOfMany", 3, "MAX", 70, 70}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ShopScreenTest, APricePastTheFloatRangeShowsACappedTextAndNeverSells) {
     OwnAlready(First, 1200);

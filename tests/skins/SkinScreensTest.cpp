@@ -134,7 +134,7 @@ TEST_P(SkinScreensShortTest, APurseShortOfEitherCurrencyBuysNothingAndChargesNot
 INSTANTIATE_TEST_SUITE_P(Purses, SkinScreensShortTest,
                          ::testing::Values(ShortPurse{"GoldShort", 11, 3}, ShortPurse{"BoxesShort", 12, 2},
                                            ShortPurse{"BothShort", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SkinScreenExperience, AFifthOfTheGoldPriceRoundedAndAtLeastOne) {
     for (const auto& [gold, experience] : std::vector<std::pair<int, int>>{{0, 1}, {4, 1}, {10, 2}, {12, 2}, {13, 3}})

@@ -238,7 +238,7 @@ TEST_P(IncomeAtAnyFrameRate, TenMinutesPayTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainKebab, IncomeAtAnyFrameRate, ::testing::Values(60, 1),
-                         [](const auto& info) { return std::to_string(info.param) + "PerSecond"; });
+                         [](const auto& testInfo) { return std::to_string(testInfo.param) + "PerSecond"; });
 
 } // namespace
 } // namespace Quorlan::Tapstride::Testing

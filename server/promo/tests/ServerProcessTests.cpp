@@ -76,7 +76,7 @@ TEST_P(PromoServerProcesses, TwoHundredConcurrentRedemptionsOfAFiftyUseCodeOnTwo
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PromoServerProcesses, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const auto& info) { return promotest::backendName(info.param); });
+                         [](const auto& testInfo) { return promotest::backendName(testInfo.param); });
 
 TEST(PromoServerCommandLine, RefusesToServeWithoutCertificateAndKey)
 {

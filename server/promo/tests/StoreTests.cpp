@@ -116,6 +116,6 @@ TEST_P(PromoStore, ConcurrentRedemptionsThroughTwoStoresNeverExceedTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PromoStore, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const auto& info) { return promotest::backendName(info.param); });
+                         [](const auto& testInfo) { return promotest::backendName(testInfo.param); });
 
 }  // namespace

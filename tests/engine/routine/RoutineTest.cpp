@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 /// Runs routines handed to it; the journal says when each step ran (frame number).
 class Runner final : public ComponentOf<Runner> {
 public:
-    explicit Runner(Journal& journal) : journal(&journal) {}
+    explicit Runner(Journal& into) : journal(&into) {}
     Journal* journal;
     int updates = 0;
 
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnerLoss{"Destroyed", [](GameObject& o) { Destroy(o); }, false},
                       OwnerLoss{"StoppedByHand", [](GameObject& o) { o.GetComponent<Runner>()->StopAllCoroutines(); },
                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Routines, ARoutineThatDeactivatesItsObjectEndsAtItsNextWait) {
     auto selfStopping = [](Runner* self) -> Routine {

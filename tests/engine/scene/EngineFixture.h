@@ -35,7 +35,7 @@ struct Journal {
 /// Writes every lifecycle callback to a journal and runs optional hooks, to provoke changes mid-walk.
 class Recorder : public ComponentOf<Recorder> {
 public:
-    Recorder(Journal& journal, std::string label) : journal(&journal), label(std::move(label)) {}
+    Recorder(Journal& into, std::string name) : journal(&into), label(std::move(name)) {}
 
     Journal* journal;
     std::string label;

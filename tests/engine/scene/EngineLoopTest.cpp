@@ -15,7 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct JournalSystem final : IEngineSystem {
-    explicit JournalSystem(Journal& journal) : journal(&journal) {}
+    explicit JournalSystem(Journal& into) : journal(&into) {}
     Journal* journal;
     void FixedStep() override { journal->Add("system.FixedStep"); }
     void BeforeUpdate() override { journal->Add("system.BeforeUpdate"); }
@@ -26,7 +26,7 @@ struct JournalSystem final : IEngineSystem {
 };
 
 struct JournalRenderer final : RecordingRenderer {
-    explicit JournalRenderer(Journal& journal) : journal(&journal) {}
+    explicit JournalRenderer(Journal& into) : journal(&into) {}
     Journal* journal;
     void Render(const DrawList& list) override {
         RecordingRenderer::Render(list);
@@ -37,7 +37,7 @@ struct JournalRenderer final : RecordingRenderer {
 /// Draws one quad and notes every stage of its frame, routines included.
 class Stages final : public ComponentOf<Stages> {
 public:
-    explicit Stages(Journal& journal) : journal(&journal) {}
+    explicit Stages(Journal& into) : journal(&into) {}
     Journal* journal;
 
     void Render(RenderContext& context) override {
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(EngineLoop, FixedSteps,
                                            StepCase{"CapDropsBacklog", {0.3, 0.02}, 1, {5, 1}},
                                            StepCase{"PausedTime", {0.1, 0.1}, 0, {0, 0}},
                                            StepCase{"HalfSpeed", {0.04, 0.04}, 0.5f, {1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FrameOrder, TimeAdvancesPerFrame) {
     loop.RunFrame(0.5);

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"later.Update"},
                    {"later.FixedUpdate", "later.Update"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Lifecycle, ReactivationInsideOnDisableWins) {
     GameObject& object = scene.CreateRoot("Object");

@@ -47,8 +47,8 @@ TEST(ImageMeshesTest, SlicedKeepsCornersAndStretchesTheMiddle) {
     const float ys[] = {0, 10, 40, 50};
     const float us[] = {0, 0.25f, 0.75f, 1};
     const float vs[] = {0, 0.25f, 0.75f, 1};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t column = 0; column < 4; ++column) {
             const auto& vertex = mesh.vertices[row * 4 + column];
             EXPECT_FLOAT_EQ(vertex.position.x, xs[column]);
             EXPECT_FLOAT_EQ(vertex.position.y, ys[row]);

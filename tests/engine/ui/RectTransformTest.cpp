@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"BottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {30, 40}, {130, 400, 30, 40}},
         Placement{"TopRightPivot", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {460, 520, 50, 50}},
         Placement{"TopStrip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {120, 520, 400, 60}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RectTransform, RootsLayOutOnTheCanvas) {
     GameObject root("Root");

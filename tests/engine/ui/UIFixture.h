@@ -30,7 +30,7 @@ class PointerLog final : public ComponentOf<PointerLog>,
                          public IPointerEnterHandler,
                          public IPointerExitHandler {
 public:
-    explicit PointerLog(std::vector<std::string>& lines) : lines(&lines) {}
+    explicit PointerLog(std::vector<std::string>& into) : lines(&into) {}
 
     void OnPointerDown(PointerEventData&) override { Add("Down"); }
     void OnPointerUp(PointerEventData&) override { Add("Up"); }

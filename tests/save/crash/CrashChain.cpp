@@ -56,9 +56,9 @@ void SleepMicroseconds(std::mt19937& random, int most) {
 
 } // namespace
 
-CrashChain::CrashChain(const fs::path& folder, CrashTally& tally, std::mt19937& random)
-    : data(folder / "data"), snapshots(folder / "snapshots"), scratch(folder / "scratch"), tally(tally),
-      random(random) {
+CrashChain::CrashChain(const fs::path& folder, CrashTally& counts, std::mt19937& generator)
+    : data(folder / "data"), snapshots(folder / "snapshots"), scratch(folder / "scratch"), tally(counts),
+      random(generator) {
     fs::create_directories(data);
     fs::create_directories(snapshots);
     fs::create_directories(scratch);

@@ -20,7 +20,7 @@ public:
     static constexpr std::int64_t Start = 1'704'067'200'000;
 
     /// Makes the folder and records what a first launch finds there, before any save, as save 0.
-    CrashChain(const std::filesystem::path& folder, CrashTally& tally, std::mt19937& random);
+    CrashChain(const std::filesystem::path& folder, CrashTally& counts, std::mt19937& generator);
 
     /// Launches the game in a child process, kills it at a random instant (one time in eight during its
     /// start, otherwise while it plays and saves), then opens the directory as the next launch would and

@@ -19,7 +19,7 @@ namespace {
 
 class Reporter {
 public:
-    explicit Reporter(int descriptor) : descriptor(descriptor) {}
+    explicit Reporter(int writeEnd) : descriptor(writeEnd) {}
 
     /// One write per line: the test reads whatever reached the pipe before the kill.
     void Line(const std::string& text) const {
@@ -54,8 +54,8 @@ constexpr std::array<Trigger, 6> Triggers{Trigger::Forced,      Trigger::Autosav
 /// Plays the rounds; every round ends in one save.
 class RoundPlayer {
 public:
-    RoundPlayer(const CrashPlan& plan, const Reporter& report)
-        : plan(plan), report(report), world(plan.dataDirectory, plan.clockUnixMilliseconds) {}
+    RoundPlayer(const CrashPlan& rounds, const Reporter& reporter)
+        : plan(rounds), report(reporter), world(rounds.dataDirectory, rounds.clockUnixMilliseconds) {}
 
     [[noreturn]] void Run() {
         world.Launch();

@@ -29,7 +29,7 @@ struct LaunchReports {
 /// The reading end of a launch's pipe, split into lines; closed when it goes.
 class ReportPipe {
 public:
-    explicit ReportPipe(int descriptor) : descriptor(descriptor) {}
+    explicit ReportPipe(int readEnd) : descriptor(readEnd) {}
     ~ReportPipe();
     ReportPipe(const ReportPipe&) = delete;
     ReportPipe& operator=(const ReportPipe&) = delete;

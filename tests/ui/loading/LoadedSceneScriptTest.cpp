@@ -27,9 +27,9 @@ protected:
     SceneStart() {
         // What the loading screen brings in: a bare main scene.
         Engine::SceneManager::RegisterScene(LoadingScreen::MainSceneIndex, "Main", [](Engine::Scene& main) {
-            Engine::GameObject& canvas = main.CreateRoot("CanvasMain");
-            canvas.tag(LoadingScreen::MainCanvasTag);
-            canvas.AddComponent<Engine::Canvas>();
+            Engine::GameObject& mainCanvas = main.CreateRoot("CanvasMain");
+            mainCanvas.tag(LoadingScreen::MainCanvasTag);
+            mainCanvas.AddComponent<Engine::Canvas>();
         });
     }
 
