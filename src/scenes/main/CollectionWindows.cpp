@@ -22,7 +22,7 @@ void BuildCollectionWindows(Engine::GameObject& canvas, const Tuning& tuning, En
     Skins::SkinWindows skins = Skins::BuildSkinWindows(canvas, skinsLayout);
     MakeWindow(skins.PackList, skins.PackListClose, click);
     MakeWindow(skins.SkinList, skins.SkinListClose, click, CloseGoes::Back);
-    windows.toolbar.push_back({"Skins", "sprites/ui/icons/skins", "Skins", &skins.PackList});
+    windows.toolbar.push_back({"Skins", "sprites/ui/icons/skins", "Skins", &skins.PackList, false, true});
 
     Accessories::AvatarWindowsLayout avatarLayout;
     avatarLayout.PanelCenter = tuning.layout.WindowCenter;

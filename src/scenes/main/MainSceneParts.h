@@ -65,6 +65,8 @@ struct ToolbarEntry {
     std::string caption;
     Engine::GameObject* window = nullptr;
     bool badge = false;
+    /// A bouncing arrow over the button, for players who have not found it yet.
+    bool pointer = false;
 };
 /// The windows the toolbar opens, and its buttons in order from left to right: each group of windows
 /// appends its own entries, and the toolbar spaces whatever it is given over the canvas's width.

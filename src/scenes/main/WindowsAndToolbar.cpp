@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "ads/BannerPosition.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,8 @@
 #include "shop/screen/ShopWindowBuilder.h"
 #include "tokens/screen/TokensWindowBuilder.h"
 #include "ui/audio/ClickSound.h"
+#include "ui/helpers/ShowTutorialAnim.h"
+#include "ui/helpers/TutorialConVars.h"
 #include "ui/kit/Kit.h"
 #include "ui/navigation/GoBackOnTap.h"
 #include "ui/navigation/HideToolbar.h"
@@ -35,6 +39,17 @@ void OpenButton(Engine::GameObject& toolbar, const ToolbarEntry& entry, Engine::
         Engine::GameObject& badge = Kit::Place(slot, "Badge", {width / 2 + 30, 80}, {28, 28});
         Kit::Icon(badge, "sprites/ui/badge");
         badge.SetActive(false);
+    }
+    if (entry.pointer) {
+        // Above the slot's top edge, pointing down at the button; it shows itself once the player has
+        // levelled past the first steps and goes for good with their first bought skin.
+        Engine::GameObject& hint = Kit::Place(slot, "Pointer", {0, 40}, {40, 60}, Kit::Anchor::top);
+        Kit::Picture(hint, "sprites/ui/hint_arrow");
+        hint.AddComponent<Engine::Animator>().runtimeAnimatorController(
+            Engine::Resources::LoadAnimatorController("anim/main/SkinsHint"));
+        // The toolbar wakes before the startup windows that otherwise register what the hint reads.
+        Helpers::UI::TutorialConVars::Register();
+        hint.AddComponent<ShowTutorialAnim>();
     }
     Engine::GameObject* window = entry.window;
     if (window == nullptr) {
