@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GameSession.h"
+#include "SceneQueries.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "platform/FakeServices.h"
@@ -18,14 +19,6 @@ namespace {
 const std::string RedeemUrl = std::string(Promo::DefaultServerUrl) + std::string(Promo::RedeemPath);
 constexpr const char* Window = "CanvasMain/PromoCodes";
 constexpr const char* Redeem = "CanvasMain/PromoCodes/Panel/NormalReward";
-
-bool Shown(std::string_view path) {
-    const Engine::GameObject* object = GameSession::Find(path);
-    return object != nullptr && object->activeInHierarchy();
-}
-bool Clickable(std::string_view path) {
-    return GameSession::Find(path)->GetComponent<Engine::Button>()->interactable();
-}
 
 /// A player past the first windows opens the settings, then the promo window, and types a code into it.
 class PromoWindow : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "SceneQueries.h"
 #include "ScriptedAdverts.h"
 #include "config/Settings.h"
 #include "engine/scene/EngineLoop.h"
@@ -36,17 +37,9 @@ float Cash() {
 float Gold() {
     return Player::PlayerAccount::Instance()->Gold();
 }
-bool Shown(std::string_view path) {
-    const Engine::GameObject* object = GameSession::Find(path);
-    return object != nullptr && object->activeInHierarchy();
-}
 std::string TextAt(std::string_view path) {
     const Engine::GameObject* object = GameSession::Find(path);
     return object != nullptr ? object->GetComponent<Engine::Text>()->text() : std::string();
-}
-bool Clickable(std::string_view path) {
-    const Engine::GameObject* object = GameSession::Find(path);
-    return object != nullptr && object->GetComponent<Engine::Button>()->interactable();
 }
 
 /// A player's launches of the game over one data folder, on a clock that runs on between them: each launch
