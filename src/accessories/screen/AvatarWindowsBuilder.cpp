@@ -17,14 +17,6 @@ namespace Quorlan::Tapstride::Accessories {
 
 namespace {
 
-/// A picture the screen fills in (a skin, an item), keeping its proportions; empty until then.
-Engine::Image& ItemPicture(Engine::GameObject& object) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.preserveAspect(true);
-    image.raycastTarget(false);
-    return image;
-}
-
 constexpr float Inset = Kit::Metrics::PanelInset;
 constexpr float ContentTop = 84;
 constexpr float ListBottomInset = 30; // the panel's shadow and rounded corner
@@ -54,7 +46,7 @@ std::unique_ptr<Engine::GameObject> BuildItemTile() {
     Engine::GameObject& face = Kit::Fill(*tile, "Button");
     Kit::Card(face, Kit::Sprites::RowPanel, Kit::Taps::Stop);
     Kit::PressButton(face);
-    ItemPicture(Kit::Place(face, "Thumbnail", {70, 0}, {104, 104}, Kit::Anchor::left));
+    Kit::Icon(Kit::Place(face, "Thumbnail", {70, 0}, {104, 104}, Kit::Anchor::left), {});
     // A veil over the picture of an item that cannot be bought now.
     Kit::Card(Kit::Place(face, "Locked", {70, 0}, {120, 120}, Kit::Anchor::left), Kit::Sprites::RowPanel)
         .color({1, 1, 1, 0.65f});
@@ -78,7 +70,7 @@ std::unique_ptr<Engine::GameObject> BuildChoice() {
     Engine::GameObject& face = Kit::Fill(*choice, "Button");
     Kit::Card(face, Kit::Sprites::RowPanel, Kit::Taps::Stop);
     Kit::PressButton(face);
-    ItemPicture(Kit::Place(face, "Picture", {0, 0}, {92, 92}, Kit::Anchor::center));
+    Kit::Icon(Kit::Place(face, "Picture", {0, 0}, {92, 92}, Kit::Anchor::center), {});
     Kit::Fill(face, "Rim");
     Kit::Icon(Kit::Place(face, "Selected", {-18, -18}, {30, 30}, Kit::Anchor::topRight), "sprites/icons/check");
     return choice;
@@ -92,7 +84,7 @@ Engine::Button& WearButton(Engine::GameObject& parent, std::string name, Engine:
     Engine::Button& button = Kit::PressButton(card);
     Kit::Label(Kit::Place(card, "Empty", {0, 0}, size, Kit::Anchor::center), "+", Kit::Type::Symbol,
                Kit::Palette::Disabled, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
-    picture = &ItemPicture(Kit::Place(card, "Thumbnail", {0, 0}, size - Engine::Vector2{16, 16}, Kit::Anchor::center));
+    picture = &Kit::Icon(Kit::Place(card, "Thumbnail", {0, 0}, size - Engine::Vector2{16, 16}, Kit::Anchor::center), {});
     return button;
 }
 

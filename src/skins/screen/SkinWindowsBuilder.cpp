@@ -17,14 +17,6 @@ namespace Quorlan::Tapstride::Skins {
 
 namespace {
 
-/// A picture the screen fills in (a skin, an item), keeping its proportions; empty until then.
-Engine::Image& ItemPicture(Engine::GameObject& object) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.preserveAspect(true);
-    image.raycastTarget(false);
-    return image;
-}
-
 constexpr float Inset = Kit::Metrics::PanelInset;
 constexpr float ListTop = 84;
 constexpr float ListBottomInset = 30; // the panel's shadow and rounded corner
@@ -50,7 +42,7 @@ std::unique_ptr<Engine::GameObject> BuildPackTile() {
     Kit::PressButton(face);
     Kit::Picture(Kit::Place(face, "Shine", {0, 0}, {PackTileSize.x - 24, PackTileSize.y - 24}, Kit::Anchor::center),
                  Kit::Sprites::Panel);
-    ItemPicture(Kit::Place(face, "Thumbnail", {0, 20}, {180, 112}, Kit::Anchor::center));
+    Kit::Icon(Kit::Place(face, "Thumbnail", {0, 20}, {180, 112}, Kit::Anchor::center), {});
     Engine::GameObject& hidden = Kit::Place(face, "Hidden", {-30, -30}, {36, 36}, Kit::Anchor::topRight);
     Kit::Icon(hidden, "sprites/icons/lock");
     Engine::GameObject& texts = Kit::Place(face, "Texts", {0, 20}, {PackTileSize.x, 36}, Kit::Anchor::bottom);
@@ -69,7 +61,7 @@ std::unique_ptr<Engine::GameObject> BuildSkinTile() {
     Engine::GameObject& face = Kit::Fill(*tile, "Button");
     Kit::Card(face, Kit::Sprites::RowPanel, Kit::Taps::Stop);
     Kit::PressButton(face);
-    ItemPicture(Kit::Place(face, "Thumbnail", {0, -80}, {210, 140}, Kit::Anchor::top));
+    Kit::Icon(Kit::Place(face, "Thumbnail", {0, -80}, {210, 140}, Kit::Anchor::top), {});
     Engine::GameObject& hidden = Kit::Place(face, "Hidden", {30, -30}, {36, 36}, Kit::Anchor::topLeft);
     Kit::Icon(hidden, "sprites/icons/lock");
     Engine::GameObject& price = Kit::Place(face, "Price", {0, 36}, {SkinTileSize.x - 20, 44}, Kit::Anchor::bottom);
@@ -119,7 +111,7 @@ SkinWindows BuildSkinWindows(Engine::GameObject& canvas, const SkinWindowsLayout
                                           {listWidth, WornHeight}, Kit::Anchor::top);
     Kit::Card(worn, Kit::Sprites::RowPanel);
     Engine::Image& wornPicture =
-        ItemPicture(Kit::Place(worn, "Sneaker", {0, 0}, {250, WornHeight - 20}, Kit::Anchor::center));
+        Kit::Icon(Kit::Place(worn, "Sneaker", {0, 0}, {250, WornHeight - 20}, Kit::Anchor::center), {});
     const float packsBottom = ListBottomInset;
     const Engine::Vector2 packsListSize{listWidth, layout.PanelSize.y - ListTop - WornHeight - Gap - ListBottomInset};
     Engine::GameObject& packGrid = TileGrid(packsFrame.Panel, packsListSize, packsBottom, PackTileSize);

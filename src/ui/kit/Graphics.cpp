@@ -9,7 +9,8 @@ namespace Quorlan::Tapstride::Kit {
 
 Engine::Image& Picture(Engine::GameObject& object, std::string_view sprite, Taps taps) {
     auto& image = object.AddComponent<Engine::Image>();
-    image.sprite(Engine::Resources::LoadSprite(sprite));
+    // No name: a picture the screen fills in later (a skin, an item), empty until then.
+    if (!sprite.empty()) image.sprite(Engine::Resources::LoadSprite(sprite));
     image.raycastTarget(taps == Taps::Stop);
     return image;
 }

@@ -20,6 +20,7 @@ enum class Taps { PassThrough, Stop };
 /// The sprite stretched over the object's rect.
 Engine::Image& Picture(Engine::GameObject& object, std::string_view sprite, Taps taps = Taps::PassThrough);
 /// The sprite at its own proportions, as large as the rect allows: icons never look squashed.
+/// Keeps the sprite's proportions. An empty name leaves the picture for the screen to fill in.
 Engine::Image& Icon(Engine::GameObject& object, std::string_view sprite);
 /// The sprite nine-sliced over the rect (borders from the sprite's own table): panels, rows, pills, tracks.
 Engine::Image& Card(Engine::GameObject& object, std::string_view sprite, Taps taps = Taps::PassThrough);
