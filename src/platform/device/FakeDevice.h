@@ -29,12 +29,14 @@ public:
     [[nodiscard]] bool HasVibrator() const override { return hasVibrator; }
     [[nodiscard]] bool HasAmplitudeControl() const override { return hasAmplitudeControl; }
     void Vibrate(std::chrono::milliseconds duration) override {
-        Record({Played::Plain, {{duration, VibrationEffect::DefaultAmplitude}}});
+        if (Plays()) vibrations.push_back({Played::Plain, {{duration, VibrationEffect::DefaultAmplitude}}});
     }
     void Vibrate(const VibrationEffect& effect) override {
-        Record({Played::Effect, effect.Steps(), effect.Repeat()});
+        if (Plays()) vibrations.push_back({Played::Effect, effect.Steps(), effect.Repeat()});
     }
-    void DefaultVibration() override { Record({Played::Default, {}}); }
+    void DefaultVibration() override {
+        if (Plays()) vibrations.push_back({Played::Default, {}});
+    }
     void Cancel() override { ++cancelCount; }
 
     void UniqueIdentifier(std::string value) { identifier = std::move(value); }
@@ -48,9 +50,10 @@ public:
     [[nodiscard]] int CancelCount() const { return cancelCount; }
 
 private:
-    void Record(Vibration vibration) {
+    // Decided before anything is recorded, so that a device without a vibrator costs a tap nothing.
+    [[nodiscard]] bool Plays() const {
         if (!failure.empty()) throw std::runtime_error(failure);
-        if (hasVibrator) vibrations.push_back(std::move(vibration));
+        return hasVibrator;
     }
 
     std::string identifier = "test-device";
