@@ -29,7 +29,9 @@ using namespace Quorlan::Tapstride;
 
 enum class Vibrator { Phone, Desktop, DesktopWithController };
 
-int SDLCALL IgnoreRumble(void*, Uint16, Uint16) { return 0; }
+int SDLCALL IgnoreRumble(void*, Uint16, Uint16) {
+    return 0;
+}
 
 /// A game session on fake services; on the desktop, the desktop device over a controller rumble.
 class VibrationWorld {
@@ -85,10 +87,18 @@ void Measure(benchmark::State& state, Vibrator vibrator, bool enabled) {
     state.counters["allocs_per_call"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(calls));
 }
 
-void PhoneWithoutVibrator(benchmark::State& state) { Measure(state, Vibrator::Phone, true); }
-void SwitchedOff(benchmark::State& state) { Measure(state, Vibrator::Phone, false); }
-void DesktopWithoutController(benchmark::State& state) { Measure(state, Vibrator::Desktop, true); }
-void DesktopWithController(benchmark::State& state) { Measure(state, Vibrator::DesktopWithController, true); }
+void PhoneWithoutVibrator(benchmark::State& state) {
+    Measure(state, Vibrator::Phone, true);
+}
+void SwitchedOff(benchmark::State& state) {
+    Measure(state, Vibrator::Phone, false);
+}
+void DesktopWithoutController(benchmark::State& state) {
+    Measure(state, Vibrator::Desktop, true);
+}
+void DesktopWithController(benchmark::State& state) {
+    Measure(state, Vibrator::DesktopWithController, true);
+}
 
 BENCHMARK(PhoneWithoutVibrator);
 BENCHMARK(SwitchedOff);

@@ -18,8 +18,8 @@ Uint16 MotorSpeed(float strength) {
 
 Uint32 RumbleMilliseconds(std::chrono::milliseconds duration) {
     const auto lengthened = std::max(duration, SdlControllerRumble::ShortestRumble);
-    return static_cast<Uint32>(std::min<std::chrono::milliseconds::rep>(lengthened.count(),
-                                                                       std::numeric_limits<Uint32>::max()));
+    return static_cast<Uint32>(
+        std::min<std::chrono::milliseconds::rep>(lengthened.count(), std::numeric_limits<Uint32>::max()));
 }
 
 std::string NameOf(SDL_GameController* controller) {

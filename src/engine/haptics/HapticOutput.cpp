@@ -23,15 +23,21 @@ HapticState& CurrentHaptics() {
 
 } // namespace
 
-IHapticDevice& HapticOutput::Device() { return *CurrentHaptics().device; }
+IHapticDevice& HapticOutput::Device() {
+    return *CurrentHaptics().device;
+}
 
 void HapticOutput::Install(std::unique_ptr<IHapticDevice> device) {
     if (!device) device = std::make_unique<NothingToShake>();
     CurrentHaptics().device = std::move(device);
 }
 
-void HapticOutput::InstallNone() { Install(nullptr); }
+void HapticOutput::InstallNone() {
+    Install(nullptr);
+}
 
-void HapticOutput::DefaultVibration() { Device().Rumble(DefaultVibrationDuration, DefaultVibrationStrength); }
+void HapticOutput::DefaultVibration() {
+    Device().Rumble(DefaultVibrationDuration, DefaultVibrationStrength);
+}
 
 } // namespace Quorlan::Tapstride::Engine

@@ -47,12 +47,13 @@ VibrationEffect VibrationEffect::CreateOneShot(std::int64_t milliseconds, std::i
 
 VibrationEffect VibrationEffect::CreateWaveform(std::vector<std::int64_t> timings, std::int32_t repeat) {
     std::vector<std::int32_t> amplitudes(timings.size(), 0);
-    for (std::size_t i = 1; i < amplitudes.size(); i += 2) amplitudes[i] = DefaultAmplitude;
+    for (std::size_t i = 1; i < amplitudes.size(); i += 2)
+        amplitudes[i] = DefaultAmplitude;
     return CreateWaveform(std::move(timings), std::move(amplitudes), repeat);
 }
 
-VibrationEffect VibrationEffect::CreateWaveform(std::vector<std::int64_t> timings,
-                                                std::vector<std::int32_t> amplitudes, std::int32_t repeat) {
+VibrationEffect VibrationEffect::CreateWaveform(std::vector<std::int64_t> timings, std::vector<std::int32_t> amplitudes,
+                                                std::int32_t repeat) {
     CheckTimings(timings);
     if (amplitudes.size() != timings.size()) {
         throw std::invalid_argument("a vibration waveform needs one amplitude per timing");

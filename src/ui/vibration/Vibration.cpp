@@ -39,8 +39,12 @@ void Vibration::Short() {
     vibrate().Short();
 }
 
-int Vibration::apiLevel() { return Chosen().apiLevel; }
+int Vibration::apiLevel() {
+    return Chosen().apiLevel;
+}
 
-IVibrateSystem& Vibration::vibrate() { return *Chosen().vibrate; }
+IVibrateSystem& Vibration::vibrate() {
+    return *Chosen().vibrate;
+}
 
 } // namespace Quorlan::Tapstride::Helpers

@@ -73,7 +73,9 @@ public:
     std::vector<Rumbled> rumbles;
     int stops = 0;
     [[nodiscard]] bool CanRumble() const override { return connected; }
-    void Rumble(std::chrono::milliseconds duration, float strength) override { rumbles.push_back({duration, strength}); }
+    void Rumble(std::chrono::milliseconds duration, float strength) override {
+        rumbles.push_back({duration, strength});
+    }
     void Stop() override { ++stops; }
 };
 

@@ -24,12 +24,24 @@ TEST(VibrationEffect, RefusesWhatNoVibratorPlays) {
         [] { (void)VibrationEffect::CreateOneShot(10, 256); },
         [] { (void)VibrationEffect::CreateOneShot(10, -2); },
         [] { (void)VibrationEffect::CreateWaveform(Timings{}, -1); },
-        [] { (void)VibrationEffect::CreateWaveform(Timings{0, 0}, -1); },
-        [] { (void)VibrationEffect::CreateWaveform(Timings{10, -1}, -1); },
-        [] { (void)VibrationEffect::CreateWaveform(Timings{10, 10}, 2); },
-        [] { (void)VibrationEffect::CreateWaveform(Timings{10, 10}, -2); },
-        [] { (void)VibrationEffect::CreateWaveform(Timings{10, 10}, Amplitudes{10}, -1); },
-        [] { (void)VibrationEffect::CreateWaveform(Timings{10, 10}, Amplitudes{10, 300}, -1); },
+        [] {
+            (void)VibrationEffect::CreateWaveform(Timings{0, 0}, -1);
+        },
+        [] {
+            (void)VibrationEffect::CreateWaveform(Timings{10, -1}, -1);
+        },
+        [] {
+            (void)VibrationEffect::CreateWaveform(Timings{10, 10}, 2);
+        },
+        [] {
+            (void)VibrationEffect::CreateWaveform(Timings{10, 10}, -2);
+        },
+        [] {
+            (void)VibrationEffect::CreateWaveform(Timings{10, 10}, Amplitudes{10}, -1);
+        },
+        [] {
+            (void)VibrationEffect::CreateWaveform(Timings{10, 10}, Amplitudes{10, 300}, -1);
+        },
     };
     for (std::size_t i = 0; i < std::size(refused); ++i) {
         EXPECT_THROW(refused[i](), std::invalid_argument) << "case " << i;

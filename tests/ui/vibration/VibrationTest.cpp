@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
-#include "platform/device/FakeDevice.h"
-#include "platform/device/VibrationEffect.h"
 #include "config/GameSession.h"
+#include "config/Settings.h"
 #include "platform/FakeServices.h"
 #include "platform/Services.h"
-#include "support/TemporaryFolder.h"
+#include "platform/device/FakeDevice.h"
+#include "platform/device/VibrationEffect.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 #include "ui/vibration/NewVibrate.h"
 #include "ui/vibration/Vibration.h"
 
@@ -105,7 +105,8 @@ TEST(ShortVibration, AFailingVibratorIsLoggedOnceAndNeverEscapes) {
         Launch phone(level);
         phone.device.FailWith("vibrator service gone");
         LogCapture log;
-        for (int tap = 0; tap < 3; ++tap) EXPECT_NO_THROW(Vibration::Short()) << "level " << level;
+        for (int tap = 0; tap < 3; ++tap)
+            EXPECT_NO_THROW(Vibration::Short()) << "level " << level;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << "level " << level;
         EXPECT_TRUE(log.Contains("vibrator service gone"));
     }
