@@ -10,10 +10,10 @@ namespace Quorlan::Tapstride::Popups {
 
 namespace {
 
-using Rewards = Popup_BoostAccount::Rewards;
+using Kind = Popup_BoostAccount::Rewards;
 
-constexpr std::array<Rewards, 5> AllRewards{Rewards::GOLD, Rewards::BOXES, Rewards::CLICK_1000, Rewards::MINUTES,
-                                            Rewards::EXP};
+constexpr std::array<Kind, 5> AllKinds{Kind::GOLD, Kind::BOXES, Kind::CLICK_1000, Kind::MINUTES,
+                                      Kind::EXP};
 
 BoostContent::Offer ReadOffer(const Engine::ContentReader& node) {
     BoostContent::Offer offer;
@@ -39,11 +39,11 @@ BoostContent BoostContent::Load(std::string_view path) {
         AccountReward reward;
         const auto type = entry.Require<std::string>("type", "GOLD, BOXES, CLICK_1000, MINUTES or EXP",
                                                      [](const std::string& name) {
-                                                         for (Rewards known : AllRewards)
+                                                         for (Kind known : AllKinds)
                                                              if (Popup_BoostAccount::NameOf(known) == name) return true;
                                                          return false;
                                                      });
-        for (Rewards known : AllRewards)
+        for (Kind known : AllKinds)
             if (Popup_BoostAccount::NameOf(known) == type) reward.Type = known;
         reward.Sprite = entry.Require<std::string>("sprite", "a picture among the assets", [](const std::string& sprite) {
             return Engine::Resources::FindAsset(sprite, {".svg", ".png"}).has_value();
