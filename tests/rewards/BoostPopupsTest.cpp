@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
+#include "rewards/BoostTimeLeft.h"
 #include "rewards/Popup_BoostAccount.h"
 #include "rewards/Popup_BoostTime.h"
 #include "rewards/Popup_Reward.h"
@@ -292,6 +293,24 @@ TEST_F(BoostPopupsTest, TheTimeBoostStartsFromNowAndSendsItsIconAway) {
     EXPECT_FLOAT_EQ(account->Gold(), 9);
     EXPECT_EQ(settings.getInt("gold_multiplier_time"), 0);
     EXPECT_EQ(windows->CurrentScreen(), boostScreen);
+}
+
+using BoostTimeLeftTest = GameFixture;
+
+TEST_F(BoostTimeLeftTest, TheHeaderSignCountsTheBoostDownWithItsHours) {
+    Config::Settings::Instance().setValue("gold_multiplier_time", Now() + 3725);
+    Engine::GameObject& sign = UIElement("Cash2X", {0, 0, 150, 34});
+    sign.SetActive(false);
+    auto& left = sign.AddComponent<Popups::BoostTimeLeft>();
+    left.Text = &UIElement("Left", {0, 0, 76, 30}, &sign).AddComponent<Engine::Text>();
+    sign.SetActive(true);
+    EXPECT_EQ(left.Text->text(), "1:02:05");
+    AdvanceClock(3725 - 59);
+    Frame();
+    EXPECT_EQ(left.Text->text(), "00:59");
+    AdvanceClock(120);
+    Frame();
+    EXPECT_EQ(left.Text->text(), "00:00") << "never below nothing, for the frame before the account hides it";
 }
 
 } // namespace
