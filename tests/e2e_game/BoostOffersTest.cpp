@@ -24,10 +24,10 @@ constexpr const char* TimeIcon = "CanvasMain/BoostOffers/BoostTime";
 constexpr const char* AccountWindow = "CanvasMain/BoostAccount";
 constexpr const char* Doubling = "CanvasMain/Header/Band/Cash2X";
 
-Config::Settings& Registry() {
+Config::Settings& Values() {
     return Config::Settings::Instance();
 }
-Player::PlayerAccount& Account() {
+Player::PlayerAccount& Wallet() {
     return *Player::PlayerAccount::Instance();
 }
 
@@ -35,13 +35,13 @@ Player::PlayerAccount& Account() {
 /// after an offer was used (instead of minutes), so that a run stays short of the first interstitial.
 void ReadyForOffers(GameSession& game) {
     game.Run(std::string(PastTheFirstWindows) + "seconds 2\n");
-    Registry().setValue("player_lvl", std::int32_t{2});
+    Values().setValue("player_lvl", std::int32_t{2});
     Popups::Popup_Reward* display = Popups::Popup_Reward::Instance();
     display->IntervalCash.y = 5;
     display->IntervalTime.y = 3;
     // As if an offer had just been used: both icons count their second interval from here.
-    Registry().setValue("take_boostaccount", false);
-    Registry().setValue("take_boosttime", false);
+    Values().setValue("take_boostaccount", false);
+    Values().setValue("take_boosttime", false);
 }
 
 class BoostOffers : public ::testing::Test {
@@ -75,43 +75,43 @@ TEST_F(BoostOffers, TheAccountBoostComesBackAfterItsIntervalAndPaysOnceEachWay) 
     OfferOnly(Popup_BoostAccount::Rewards::GOLD);
     game.Run(std::string("seconds 1.2\nexpect active ") + AccountIcon + " true\ntap " + AccountIcon +
              "/Button\nframes 2\n");
-    float gold = Account().Gold();
+    float gold = Wallet().Gold();
     game.Run(std::string("expect text ") + AccountWindow + "/Panel/Reward \"Earn 3 Extra\"\ntap " + AccountWindow +
              "/Panel/Get1x\nseconds 0.5\nexpect active " + AccountWindow + " false\nexpect active " + AccountIcon +
              " false\n");
-    EXPECT_FLOAT_EQ(Account().Gold(), gold + 3);
+    EXPECT_FLOAT_EQ(Wallet().Gold(), gold + 3);
 
     // Five times for 10 gold bars.
     OpenAccountBoost();
-    gold = Account().Gold();
+    gold = Wallet().Gold();
     game.Run(std::string("tap ") + AccountWindow + "/Panel/Get5x\nseconds 0.5\nexpect active " + AccountWindow +
              " false\n");
-    EXPECT_FLOAT_EQ(Account().Gold(), gold + 15 - 10);
+    EXPECT_FLOAT_EQ(Wallet().Gold(), gold + 15 - 10);
 
     // Doubled by an advert watched to its end.
     OfferOnly(Popup_BoostAccount::Rewards::BOXES);
     OpenAccountBoost();
     ASSERT_TRUE(Clickable(std::string(AccountWindow) + "/Panel/Get2x"));
-    float boxes = Account().Boxes();
+    float boxes = Wallet().Boxes();
     game.Run(std::string("tap ") + AccountWindow + "/Panel/Get2x\nseconds 0.3\nexpect active Ads/Advert true\n" +
              "ad finish\nframes 2\nexpect active " + AccountWindow + " false\n");
-    EXPECT_FLOAT_EQ(Account().Boxes(), boxes + 4);
+    EXPECT_FLOAT_EQ(Wallet().Boxes(), boxes + 4);
 
     // An advert closed early pays nothing, and the window goes all the same.
     OpenAccountBoost();
     ASSERT_TRUE(Clickable(std::string(AccountWindow) + "/Panel/Get2x"));
-    boxes = Account().Boxes();
+    boxes = Wallet().Boxes();
     game.Run(std::string("tap ") + AccountWindow + "/Panel/Get2x\nseconds 0.3\nexpect active Ads/Advert true\n" +
              "ad close\nframes 2\nexpect active " + AccountWindow + " false\n");
-    EXPECT_FLOAT_EQ(Account().Boxes(), boxes);
+    EXPECT_FLOAT_EQ(Wallet().Boxes(), boxes);
 
     // Short of gold: nothing paid or taken, and the boost screen, with its free gold, opens instead.
-    Account().Gold(5);
+    Wallet().Gold(5);
     OpenAccountBoost();
     game.Run(std::string("tap ") + AccountWindow + "/Panel/Get5x\nframes 2\nexpect active " + AccountWindow +
              " false\nexpect active CanvasMain/BoostWindow true\n");
-    EXPECT_FLOAT_EQ(Account().Gold(), 5);
-    EXPECT_FLOAT_EQ(Account().Boxes(), boxes);
+    EXPECT_FLOAT_EQ(Wallet().Gold(), 5);
+    EXPECT_FLOAT_EQ(Wallet().Boxes(), boxes);
 }
 
 TEST(TimeBoost, DoublesTapsAndIncomeUntilItEndsAcrossARestart) {
@@ -122,18 +122,18 @@ TEST(TimeBoost, DoublesTapsAndIncomeUntilItEndsAcrossARestart) {
         game.Run(std::string("seconds 3.2\nexpect active ") + TimeIcon + " true\nexpect active " + Doubling +
                  " false\ntap " + TimeIcon + "/Button\nframes 2\nexpect active CanvasMain/BoostTime true\n" +
                  "tap CanvasMain/BoostTime/Panel/Gold\nseconds 0.5\nexpect active CanvasMain/BoostTime false\n");
-        EXPECT_NEAR(Registry().getInt("gold_multiplier_time"), Config::Timestamp::time() + 600, 1);
+        EXPECT_NEAR(Values().getInt("gold_multiplier_time"), Config::Timestamp::time() + 600, 1);
         game.Run(std::string("expect active ") + Doubling + " true\nexpect active " + TimeIcon + " false\n");
 
         // A tap of $1 pays 2, and a second's income of $1 pays 2.
-        double cash = Account().Cash();
+        double cash = Wallet().Cash();
         game.Run("tap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\ntap CanvasMain/Sneaker\n"
                  "tap CanvasMain/Sneaker\n");
-        EXPECT_GE(Account().Cash() - cash, 10);
-        EXPECT_LE(Account().Cash() - cash, 12);
-        cash = Account().Cash();
+        EXPECT_GE(Wallet().Cash() - cash, 10);
+        EXPECT_LE(Wallet().Cash() - cash, 12);
+        cash = Wallet().Cash();
         game.Run("seconds 10\n");
-        EXPECT_NEAR(Account().Cash() - cash, 20, 2.1);
+        EXPECT_NEAR(Wallet().Cash() - cash, 20, 2.1);
         game.Run("focus lost\nframes 2\n");
     }
 
@@ -141,9 +141,9 @@ TEST(TimeBoost, DoublesTapsAndIncomeUntilItEndsAcrossARestart) {
     GameSession later(folder.path());
     later.Run(std::string("seconds 3.8\ntap CanvasMain/DailyReward/Panel/Claim\nseconds 3.5\nexpect active ") +
               Doubling + " true\n# past the end, wherever this launch's clock began\nclock advance 700\nframes 2\nexpect active " + Doubling + " false\n");
-    const double cash = Account().Cash();
+    const double cash = Wallet().Cash();
     later.Run("seconds 10\ntap CanvasMain/Sneaker\n");
-    EXPECT_NEAR(Account().Cash() - cash, 11, 1.1) << "ended: single again";
+    EXPECT_NEAR(Wallet().Cash() - cash, 11, 1.1) << "ended: single again";
 }
 
 } // namespace
