@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "promo/PromoCodes.h"
+#include "rewards/Popup_BoostOffer.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/helpers/ErrorCanvas.h"
@@ -64,6 +65,10 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             MainScene::BuildMinigameEntries(*build->canvas, games, build->click);
             // Under the windows, like the rest of the main screen.
             build->canvas->Find("Minigames")->SetSiblingIndex(windows.shop->GetSiblingIndex());
+            const MainScene::BoostOffers offers = MainScene::BuildBoostOffers(
+                *build->canvas, build->tuning, windows, *build->startup.rewards, build->click);
+            for (Popups::BoostOfferPopup* offer : {offers.account, offers.time})
+                if (offer != nullptr) build->startup.boostOffers.push_back(offer);
         },
         [build](Engine::Scene& scene) {
             MainScene::BuildManagers(scene, build->startup);

@@ -144,6 +144,22 @@ def boost_time(svg, ink):
                 stroke=P.OUTLINE, stroke_width=ink * 0.8, stroke_linejoin="round")
 
 
+def taps(svg, ink):
+    """The cash of many taps at once: a gloved finger pressing, with the tap's rings and a banknote's green."""
+    ground_shadow(svg, cx=70, rx=36)
+    for r, opacity in ((28, 0.45), (18, 0.8)):
+        svg.circle(61, 32, r, fill="none", stroke=P.CASH, stroke_width=ink * 1.6, opacity=opacity)
+    svg.circle(61, 32, 8, fill=P.CASH_DARK)
+    hand = stroke_attrs(ink)
+    svg.path("M44 74 C36 66 28 70 32 80 L46 102 C52 110 60 114 72 114 L84 114 C96 114 102 104 102 92 "
+             "L102 72 C102 64 92 64 92 72 C92 62 80 62 80 70 C80 60 68 60 68 68 L68 34 C68 24 54 24 54 34 "
+             "L54 84 Z", fill=P.WHITE, **hand)
+    svg.line(80, 70, 80, 82, **stroke_attrs(ink, 0.8))
+    svg.line(92, 72, 92, 84, **stroke_attrs(ink, 0.8))
+    svg.rect(60, 100, 34, 8, rx=4, fill=P.CASH, opacity=0.9)
+    svg.line(58, 34, 58, 56, stroke=P.LIGHT_GREY, stroke_width=4, stroke_linecap="round")
+
+
 def advert(svg, ink):
     """Badge for buttons paid by watching an advert: a screen with a play triangle."""
     svg.rect(10, 24, 108, 80, rx=16, fill=P.LEVEL, **stroke_attrs(ink))
@@ -215,7 +231,8 @@ ICONS = {
     "experience": (experience, "experience points"),
     "boost_cash": (boost_cash, "cash boost offer"),
     "boost_time": (boost_time, "time boost offer (double income)"),
-    "clock": (clock, "research duration / time skip"),
+    "clock": (clock, "research duration / time skip / minutes of income"),
+    "taps": (taps, "the cash of many taps at once"),
     "advert": (advert, "paid by watching an advert"),
     "gift": (gift, "free reward / daily reward"),
     "trophy": (trophy, "achievements"),
@@ -225,4 +242,4 @@ ICONS = {
     "star_off": (star_off, "a star of the rating not chosen"),
 }
 
-LARGE = ("gold_bar", "box", "cash", "experience", "boost_cash", "boost_time", "gift", "trophy")
+LARGE = ("gold_bar", "box", "cash", "experience", "boost_cash", "boost_time", "clock", "taps", "gift", "trophy")

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "player/LevelUpDisplay.h"
 #include "player/PlayerAccount.h"
+#include "rewards/BoostTimeLeft.h"
 #include "scenes/Tuning.h"
 #include "scenes/main/MainSceneParts.h"
 #include "ui/kit/Kit.h"
@@ -34,10 +35,15 @@ void BuildHeader(Engine::GameObject& canvas, const Tuning& tuning) {
     Engine::GameObject& perSecond = Kit::Place(band, "CashPerSecond", {262, 24}, {224, 28});
     Engine::Text& income = Kit::Label(perSecond, "$0/sec", Kit::Type::Detail, Kit::Palette::Cash);
 
-    Engine::GameObject& doubling = Kit::Place(band, "Cash2X", {388, 24}, {48, 30});
+    // While the time boost runs: its sign and the time it has left, under the gold bars and boxes.
+    Engine::GameObject& doubling = Kit::Place(band, "Cash2X", {519, 4}, {150, 34});
     Kit::Card(doubling, Kit::Sprites::CounterPill);
-    Kit::Label(Kit::Fill(doubling, "Text"), "x2", Kit::Type::Small, Kit::Palette::Gold,
+    Kit::Icon(Kit::Place(doubling, "Icon", {20, 17}, {28, 28}), "sprites/icons/boost_time");
+    Kit::Label(Kit::Place(doubling, "Sign", {54, 17}, {36, 30}), "x2", Kit::Type::Body, Kit::Palette::Gold,
                Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Engine::Text& left = Kit::Label(Kit::Place(doubling, "Left", {108, 17}, {76, 30}), "", Kit::Type::Small,
+                                    Kit::Palette::TextOnDark, Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    doubling.AddComponent<Popups::BoostTimeLeft>().Text = &left;
     doubling.SetActive(false);
 
     // The box counter sits where the shop's flying boxes land (about 466, 897 on the canvas).

@@ -15,8 +15,9 @@ namespace Quorlan::Tapstride::Helpers::UI {
 class UIManager;
 }
 namespace Quorlan::Tapstride::Popups {
+class BoostOfferPopup;
 class Popup_Reward;
-}
+} // namespace Quorlan::Tapstride::Popups
 namespace Quorlan::Tapstride::Promo {
 class PromoCodes;
 }
@@ -128,11 +129,21 @@ struct StartupWindows {
     Popups::Popup_Reward* rewards = nullptr;
     /// The boost screen, whose free rewards close the windows and announce what they pay.
     Engine::GameObject* boost = nullptr;
+    /// The boost offers opened from the main screen's icons; none when their content did not load.
+    std::vector<Popups::BoostOfferPopup*> boostOffers;
 };
 /// The boost screen: time skips for gold or an advert; opened from the toolbar, and when gold is short.
 Engine::GameObject& BuildBoostWindow(Engine::GameObject& canvas, const Tuning& tuning, Engine::AudioSource* click);
 StartupWindows BuildStartupWindows(Engine::GameObject& canvas, Engine::GameObject& boostWindow,
                                    Engine::AudioSource* click);
+/// The two boost offers of the main screen: their windows (under the reward display, which announces what
+/// they pay) and their icons down the right edge, which the reward display brings out at intervals.
+struct BoostOffers {
+    Popups::BoostOfferPopup* account = nullptr;
+    Popups::BoostOfferPopup* time = nullptr;
+};
+BoostOffers BuildBoostOffers(Engine::GameObject& canvas, const Tuning& tuning, const Windows& windows,
+                             Popups::Popup_Reward& display, Engine::AudioSource* click);
 /// Hands the window stack to the start-up windows that open and close through it.
 void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& navigation);
 /// Navigation, the save guard, the scene's start-up and the pointer events, as roots of the scene; the

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "rewards/FreeReward.h"
 #include "rewards/OwnedSkins.h"
+#include "rewards/Popup_BoostOffer.h"
 #include "rewards/Popup_DailyReward.h"
 #include "rewards/Popup_FirstShoe.h"
 #include "rewards/Popup_OfflineIncome.h"
@@ -223,6 +224,7 @@ void WireStartupWindows(const StartupWindows& windows, Helpers::UI::UIManager& n
     windows.offlineIncome->GetComponent<Popup_OfflineIncome>()->Windows = &navigation;
     windows.dailyReward->GetComponent<Popups::Popup_DailyReward>()->Windows = &navigation;
     windows.firstShoe->GetComponent<Popups::Popup_FirstShoe>()->Windows = &navigation;
+    for (Popups::BoostOfferPopup* offer : windows.boostOffers) offer->Windows = &navigation;
     if (windows.boost == nullptr) return;
     for (Popups::FreeReward* free : windows.boost->GetComponentsInChildren<Popups::FreeReward>(true)) {
         free->Windows = &navigation;
