@@ -24,7 +24,13 @@ void Button_IgnoreAd::OnDestroy() {
     if (auto* button = GetComponent<Engine::Button>()) button->onClick.RemoveListener(listener);
 }
 
+void Button_IgnoreAd::OfferStands(Engine::Button* button, bool stands) {
+    if (button == nullptr) return;
+    if (auto* decline = button->GetComponent<Button_IgnoreAd>()) decline->enabled(stands);
+}
+
 void Button_IgnoreAd::OnClick() {
+    if (!enabled()) return;
     AdsIgnore->setValue(AdsIgnore->getInt() + 1);
 }
 

@@ -5,12 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/RunLimits.h"
+
 namespace Quorlan::Tapstride::App {
 namespace {
-
-// The largest frame count accepted: about two days at 60 frames a second, far beyond any useful run, and
-// small enough that a slip of the finger (an extra digit or two) is still caught.
-constexpr int MaximumFrames = 10'000'000;
 
 enum class Option { Help, Version, Headless, DataDirectory, Script, Screenshot, Frames, Renderer };
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/Quoting.h"
+#include "app/RunLimits.h"
 #include "app/ScriptError.h"
 #include "app/ScriptTokenizer.h"
 
@@ -20,7 +21,6 @@ namespace {
 using Words = std::vector<std::string>;
 
 // Bounds that catch slips (a missing decimal point, an extra digit) without limiting real use.
-constexpr int MaximumFrames = 10'000'000;
 constexpr double MaximumSeconds = 1'000'000;
 constexpr int MaximumFinger = 31;
 // Clock values in seconds: far beyond any date the game handles, still exact in milliseconds.

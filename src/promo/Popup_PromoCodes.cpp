@@ -1,6 +1,7 @@
 #include "promo/Popup_PromoCodes.h"
 
 #include "ads/AdsManagement.h"
+#include "ads/Button_IgnoreAd.h"
 #include "ads/IAdsManagement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -30,6 +31,9 @@ bool Popup_PromoCodes::Connecting() const { return codes != nullptr && codes->Re
 void Popup_PromoCodes::BlockButtons(bool block) {
     if (NormalReward != nullptr) NormalReward->interactable(!block);
     if (ShowAD != nullptr) ShowAD->interactable(!block && AdsManagement::Instance().IsAvailableRewardAd(true));
+    // Redeeming a typed code while the double is live turns the advert down; an empty field declines nothing.
+    Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd::OfferStands(
+        NormalReward, ShowAD != nullptr && ShowAD->interactable() && input != nullptr && !input->text().empty());
 }
 
 void Popup_PromoCodes::Update() {

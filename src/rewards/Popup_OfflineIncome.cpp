@@ -1,6 +1,7 @@
 #include "rewards/Popup_OfflineIncome.h"
 
 #include "ads/AdsManagement.h"
+#include "ads/Button_IgnoreAd.h"
 #include "ads/IAdsManagement.h"
 #include "ads/NotAdCachedException.h"
 #include "config/Settings.h"
@@ -43,7 +44,7 @@ void Popup_OfflineIncome::Open(std::int32_t timestamp) {
     income = earned.income;
     Credit(income);
     Windows->GoToScreen(gameObject());
-    if (Get2xButton != nullptr) Get2xButton->interactable(Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
+    Offer2x(Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
     if (Get5xButton != nullptr) Get5xButton->interactable(true);
 }
 
@@ -53,15 +54,21 @@ void Popup_OfflineIncome::Credit(float amount) {
 }
 
 void Popup_OfflineIncome::EnableOffers(bool enabled) {
-    if (Get2xButton != nullptr) Get2xButton->interactable(enabled && Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
+    Offer2x(enabled && Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
     if (Get5xButton != nullptr) Get5xButton->interactable(enabled);
+}
+
+void Popup_OfflineIncome::Offer2x(bool offered) {
+    if (Get2xButton != nullptr) Get2xButton->interactable(offered);
+    // Without the advert there is nothing to turn down: closing is just taking the income.
+    Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd::OfferStands(CloseButton, offered);
 }
 
 void Popup_OfflineIncome::Income2x() {
     if (choiceMade || !opened || announced) return;
     // The double is the advert's reward: without one to watch there is nothing to pay for.
     if (!Ads::AdsManagement::Instance().IsAvailableRewardAd(true)) {
-        if (Get2xButton != nullptr) Get2xButton->interactable(false);
+        Offer2x(false);
         return;
     }
     choiceMade = true;
@@ -91,12 +98,12 @@ void Popup_OfflineIncome::OnAdClosed() {
 }
 
 void Popup_OfflineIncome::OnAdLoaded() {
-    if (Get2xButton != nullptr && opened && !choiceMade && !announced) Get2xButton->interactable(true);
+    if (opened && !choiceMade && !announced) Offer2x(true);
 }
 
 void Popup_OfflineIncome::Income5x() {
     if (choiceMade || !opened || announced) return;
-    if (Get2xButton != nullptr) Get2xButton->interactable(false);
+    Offer2x(false);
     Player::PlayerAccount* account = Player::PlayerAccount::Instance();
     if (account == nullptr) return;
     if (account->Gold() < FiveTimesGold) {
@@ -112,7 +119,7 @@ void Popup_OfflineIncome::Income5x() {
 }
 
 void Popup_OfflineIncome::Delete() {
-    if (Get2xButton != nullptr) Get2xButton->interactable(false);
+    Offer2x(false);
     if (Get5xButton != nullptr) Get5xButton->interactable(false);
     StartCoroutine(CloseLater());
 }

@@ -41,6 +41,9 @@ public:
     Quorlan::Tapstride::Engine::Text* RewardTop = nullptr;
     Quorlan::Tapstride::Engine::Button* Get2xButton = nullptr;
     Quorlan::Tapstride::Engine::Button* Get5xButton = nullptr;
+    /// Closing without a choice; with a Button_IgnoreAd, that counts as turning the advert down while it is
+    /// offered.
+    Quorlan::Tapstride::Engine::Button* CloseButton = nullptr;
     const Quorlan::Tapstride::Engine::Sprite* ThumbnailCash = nullptr;
     /// Opened over this window when the player picks five times without the gold for it.
     Quorlan::Tapstride::Engine::GameObject* BoostWindow = nullptr;
@@ -76,6 +79,8 @@ private:
     Quorlan::Tapstride::Engine::Routine CloseLater();
     Quorlan::Tapstride::Engine::Routine WatchAdvertLater();
     void EnableOffers(bool enabled);
+    /// The advert's offer on screen or not: its button, and whether closing now turns it down.
+    void Offer2x(bool offered);
     /// Once the window is off the stack: the announcement of everything it paid, once.
     void Announce();
 

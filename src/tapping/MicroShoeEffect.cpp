@@ -13,11 +13,11 @@ namespace Engine = Quorlan::Tapstride::Engine;
 namespace {
 
 // One throw per showing: a random push up and to either side, and a spin either way.
-constexpr int SpinLimit = 200;
-constexpr float LowestPush = 0.5F;
+constexpr int MicroShoeSpinLimit = 200;
+constexpr float MicroShoeLowestPush = 0.5F;
 constexpr float GrowSeconds = 1;
 constexpr float ScaleRate = 5;
-constexpr float FadeFrom = 1.5F;
+constexpr float MicroShoeFadeFrom = 1.5F;
 constexpr float HideAfter = 2;
 
 } // namespace
@@ -34,8 +34,8 @@ void MicroShoeEffect::OnEnable() {
     spawnTime = 0;
     if (OnlyDisable) return;
     gameObject().rectTransform().localScale(startScale);
-    z_rotate = RandomThrow::Spin(SpinLimit);
-    const Engine::Vector2 push = RandomThrow::Push(LowestPush);
+    z_rotate = RandomThrow::Spin(MicroShoeSpinLimit);
+    const Engine::Vector2 push = RandomThrow::Push(MicroShoeLowestPush);
     if (rigid) {
         rigid->WakeUp();
         rigid->AddForce(push, Engine::ForceMode2D::Force);
@@ -61,7 +61,7 @@ void MicroShoeEffect::FixedUpdate() {
         }
         // Only the picture spins; the body stays upright.
         if (rigid) rigid->rotation(0);
-        if (spawnTime > FadeFrom && render) render->color({1, 1, 1, 1 - 2 * (spawnTime - FadeFrom)});
+        if (spawnTime > MicroShoeFadeFrom && render) render->color({1, 1, 1, 1 - 2 * (spawnTime - MicroShoeFadeFrom)});
     }
     if (spawnTime >= HideAfter) gameObject().SetActive(false);
 }

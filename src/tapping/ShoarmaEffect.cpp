@@ -13,19 +13,19 @@ namespace Engine = Quorlan::Tapstride::Engine;
 namespace {
 
 // A slow tumble, and a push in any direction.
-constexpr int SpinLimit = 30;
-constexpr float LowestPush = -1;
-constexpr float FadeFrom = 1.5F;
+constexpr int ShoarmaSpinLimit = 30;
+constexpr float ShoarmaLowestPush = -1;
+constexpr float ShoarmaFadeFrom = 1.5F;
 
 } // namespace
 
 void ShoarmaEffect::Start() {
-    z_rotate = RandomThrow::Spin(SpinLimit);
+    z_rotate = RandomThrow::Spin(ShoarmaSpinLimit);
     Engine::GameObject& object = gameObject();
     if (object.childCount() > 0) render = object.GetChild(0).GetComponent<Engine::Image>();
     StartCoroutine(DestroyLater());
     rigid = object.GetComponent<Engine::Rigidbody2D>();
-    if (rigid) rigid->AddForce(RandomThrow::Push(LowestPush), Engine::ForceMode2D::Force);
+    if (rigid) rigid->AddForce(RandomThrow::Push(ShoarmaLowestPush), Engine::ForceMode2D::Force);
 }
 
 void ShoarmaEffect::Update() {
@@ -37,7 +37,7 @@ void ShoarmaEffect::Update() {
         picture.localRotation(picture.localRotation() + z_rotate);
     }
     if (rigid) rigid->rotation(0);
-    if (spawnTime > FadeFrom && render) render->color({1, 1, 1, 1 - 2 * (spawnTime - FadeFrom)});
+    if (spawnTime > ShoarmaFadeFrom && render) render->color({1, 1, 1, 1 - 2 * (spawnTime - ShoarmaFadeFrom)});
 }
 
 Engine::Routine ShoarmaEffect::DestroyLater() {

@@ -30,10 +30,12 @@ protected:
     void SetUp() override {
         Engine::GameObject& button = UIElement("No thanks", {260, 80, 120, 40});
         button.AddComponent<Engine::Image>();
-        button.AddComponent<Engine::Button>();
+        declineButton = &button.AddComponent<Engine::Button>();
         button.AddComponent<Button_IgnoreAd>();
     }
     static std::int32_t Skipped() { return Config::Settings::Instance().getInt("skiped_ads"); }
+
+    Engine::Button* declineButton = nullptr;
 };
 
 TEST_F(Pacing, ThreeDeclinedOffersShowOneInterstitialIfLoadedAndStartCountingAgain) {
@@ -48,6 +50,16 @@ TEST_F(Pacing, ThreeDeclinedOffersShowOneInterstitialIfLoadedAndStartCountingAga
         EXPECT_EQ(Skipped(), 0) << "reset whether or not one was loaded";
         EXPECT_EQ(Network().InterstitialShows(), shownBefore + (loaded ? 1 : 0)) << "loaded " << loaded;
     }
+}
+
+TEST_F(Pacing, ADeclineButtonSwitchedOffWhileItsOfferIsAwayCountsNothing) {
+    StartUnits();
+    Button_IgnoreAd::OfferStands(declineButton, false);
+    Decline(2);
+    EXPECT_EQ(Skipped(), 0);
+    Button_IgnoreAd::OfferStands(declineButton, true);
+    Decline(1);
+    EXPECT_EQ(Skipped(), 1);
 }
 
 TEST_F(Pacing, ARemoteLimitBelowOneTurnsThePacingOff) {

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "GameSession.h"
+#include "SceneQueries.h"
 #include "ads/AdsManagement.h"
 #include "ads/network/AdsManagement.h"
 #include "config/Settings.h"
 #include "config/Timestamp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/flappy/FlappySneakerGameManager.h"
 #include "player/PlayerAccount.h"
 #include "tokens/TokensManagement.h"
 
@@ -79,6 +81,36 @@ TEST_F(Adverts, TheFirstInterstitialComesAfterAMinuteAndClosesAfterItsCountdown)
     EXPECT_THROW(game.Run("ad close"), std::exception) << "not before its countdown";
     game.Run("seconds 5\nexpect active Ads/Advert/Card/Close true\nad close\nframes 2\n"
              "expect active Ads/Advert false");
+}
+
+TEST_F(Adverts, ThreeOffersTurnedDownInThreeScreensBringAnInterstitialLongBeforeItsMinute) {
+    constexpr const char* CloseResearch = "tap CanvasMain/Popup_Tokens/Panel/Close\nframes 2\n";
+    // Nothing offered, nothing turned down.
+    game.Run(std::string("tap CanvasMain/Toolbar/Research/Button\nframes 2\n") + CloseResearch +
+             "expect convar skiped_ads 0");
+
+    StartResearch();
+    ASSERT_TRUE(Clickable(AdSkip));
+    game.Run(std::string(CloseResearch) + "expect convar skiped_ads 1");
+
+    // A flight with gold to double, left without doubling it.
+    game.Run("tap CanvasMain/Minigames/Flight/Button\nframes 2\ntap 320 300\n");
+    GameSession::Find("CanvasMinigames/FlappySneaker")
+        ->GetComponent<Minigames::FlappySneaker::FlappySneakerGameManager>()
+        ->TakeGoldBar(2);
+    game.Run("seconds 4\nexpect active CanvasMinigames/FlappySneaker/Scoreboard true");
+    ASSERT_TRUE(Clickable("CanvasMinigames/FlappySneaker/Scoreboard/Panel/Double"));
+    game.Run("tap CanvasMinigames/FlappySneaker/Scoreboard/Panel/Leave\nframes 2\nexpect convar skiped_ads 2\n"
+             "expect active Ads/Advert false");
+
+    // Redeeming a code without the advert that doubles it; with nothing typed there was nothing to turn down.
+    constexpr const char* Redeem = "tap CanvasMain/PromoCodes/Panel/NormalReward\nframes 2\n";
+    game.Run(std::string("tap CanvasMain/Toolbar/Settings/Button\nseconds 0.5\n"
+                         "tap CanvasMain/Settings/Panel/PromoCodes\nseconds 0.5\n") +
+             Redeem + "tap ErrorCanvas/MessageBox\nframes 2\nexpect convar skiped_ads 2\n");
+    ASSERT_TRUE(Clickable("CanvasMain/PromoCodes/Panel/ShowAD"));
+    game.Run(std::string("tap CanvasMain/PromoCodes/Panel/Input\ntype GOLD50\n") + Redeem +
+             "expect active Ads/Advert true\nexpect text Ads/Advert/Card/Heading Advert\nexpect convar skiped_ads 0");
 }
 
 TEST_F(Adverts, TheBannerSitsAtTheBottomAndTheToolbarMakesRoomForIt) {

@@ -363,6 +363,21 @@ TEST_F(WithAdverts, AnAdvertClosedEarlyOrGoneBeforeItShowsPaysNoDouble) {
     EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 4), "$18.");
 }
 
+TEST_F(WithAdverts, ClosingTheWelcomeBackTurnsTheDoubleDownOnlyWhenAnAdvertWasThereForIt) {
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "advert loaded" : "no advert");
+        if (loaded) {
+            Launch(5 * Hour); // the day's reward taken: the welcome back comes at once
+            adverts->Load();
+        }
+        ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+        ASSERT_EQ(Clickable("CanvasMain/OfflineIncome/Panel/Get2x"), loaded);
+        Run("tap CanvasMain/OfflineIncome/Panel/Close\nframes 2");
+        EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+        EXPECT_EQ(Registry().getInt("skiped_ads"), loaded ? 1 : 0);
+    }
+}
+
 TEST_F(WithAdverts, TimeSkipsPayTheirHoursForGoldOnlyWhenItCanBePaidAndForAnAdvertThenRest) {
     Run("tap CanvasMain/OfflineIncome/Panel/Close\nframes 2\ntap CanvasMain/Toolbar/Boosts/Button\nframes 2");
     ASSERT_TRUE(Shown("CanvasMain/BoostWindow"));

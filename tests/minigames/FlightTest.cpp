@@ -236,6 +236,7 @@ TEST_F(FlightTest, ARunPaysWhenItEndsTheAdvertAddsTheSecondHalfAndNothingPaysTwi
     BoardButton("Leave").onClick.Invoke();
     EXPECT_FALSE(flight->activeInHierarchy());
     EXPECT_FLOAT_EQ(Gold(), 64) << "leaving pays nothing more";
+    EXPECT_EQ(Config::Settings::Instance().getInt("skiped_ads"), 0) << "the double was taken: nothing turned down";
     Open();
     Frames(5);
     manager->BackToGame();

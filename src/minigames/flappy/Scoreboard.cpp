@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManagement.h"
+#include "ads/Button_IgnoreAd.h"
 #include "ads/IAdsManagement.h"
 #include "ads/NotAdCachedException.h"
 #include "config/ConVarInteger.h"
@@ -48,7 +49,7 @@ void Scoreboard::ShowScoreboard(int distance, int taken, FlappySneakerGameManage
     if (Highscore != nullptr) Highscore->text(Config::Format::Text("HIGHSCORE: {0}", {highScore->getInt()}));
     gameObject().SetActive(true);
     if (TopUI != nullptr) TopUI->SetActive(false);
-    if (ShowAd != nullptr) ShowAd->interactable(CanDouble());
+    ShowOffer();
 }
 
 bool Scoreboard::CanDouble() const {
@@ -56,7 +57,13 @@ bool Scoreboard::CanDouble() const {
 }
 
 void Scoreboard::Update() {
-    if (ShowAd != nullptr) ShowAd->interactable(CanDouble());
+    ShowOffer();
+}
+
+void Scoreboard::ShowOffer() {
+    const bool offered = CanDouble();
+    if (ShowAd != nullptr) ShowAd->interactable(offered);
+    Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd::OfferStands(Leave, offered);
 }
 
 void Scoreboard::GetDoubleReward() {
@@ -69,7 +76,7 @@ void Scoreboard::GetDoubleReward() {
     }
     // One doubling per run, whatever the advert's outcome.
     doubleOffered = true;
-    if (ShowAd != nullptr) ShowAd->interactable(false);
+    ShowOffer();
 }
 
 void Scoreboard::OnAdWatched() {

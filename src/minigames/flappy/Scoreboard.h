@@ -23,7 +23,8 @@ class FlappySneakerGameManager;
 /// The run's gold is paid the moment the run ends, so nothing is lost if the game is closed here; the
 /// advert then pays the second half. Each run pays once, and can be doubled once; hiding the screen (by
 /// either button or by the minigame closing) pays nothing more. The double button is live only while an
-/// advert is loaded and there is gold to double.
+/// advert is loaded and there is gold to double; while it is, a Button_IgnoreAd on Leave counts leaving as
+/// turning the advert down. Playing again is not counted: an advert there would cover the new flight's start.
 class Scoreboard final : public Engine::ComponentOf<Scoreboard>, public Ads::RewardAdRequest {
 public:
     static constexpr const char* HighScoreKey = "minigames_flappysneaker_highscore";
@@ -54,6 +55,9 @@ protected:
     void Update() override;
 
 private:
+    /// The double button, and whether leaving now turns the advert down, following CanDouble.
+    void ShowOffer();
+
     Config::ConVarInteger* highScore = nullptr;
     FlappySneakerGameManager* gm = nullptr;
     int takenGold = 0;

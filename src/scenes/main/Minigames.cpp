@@ -1,3 +1,4 @@
+#include "ads/Button_IgnoreAd.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -130,6 +131,16 @@ Engine::Text& Line(Engine::GameObject& parent, std::string name, Engine::Vector2
                       Engine::TextAnchor::MiddleCenter, Kit::Weight::Bold);
 }
 
+/// A small word just left of a top bar's pill (120 wide, its centre 80 from the right edge), `y` below the
+/// top; outlined, as pillars pass under it.
+void PillCaption(Engine::GameObject& topBar, std::string name, float y, std::string caption, Engine::Color color) {
+    constexpr float width = 130;
+    Engine::GameObject& object =
+        Kit::Place(topBar, std::move(name), {-(80 + 60 + 8 + width / 2), y}, {width, 30}, Kit::Anchor::topRight);
+    Kit::Label(object, std::move(caption), Kit::Type::Small, color, Engine::TextAnchor::MiddleRight, Kit::Weight::Bold);
+    Kit::Outlined(object, 2);
+}
+
 Engine::Button& LabelledButton(Engine::GameObject& parent, std::string name, Engine::Vector2 center, bool primary,
                                std::string label, Engine::AudioSource* click) {
     Engine::GameObject& object = Kit::Place(parent, std::move(name), center, {220, 76});
@@ -152,14 +163,20 @@ Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject
     Engine::Text& score = Line(panel, "Score", {240, 420}, {400, 44}, "SCORE: 0", Kit::Type::Large, Kit::Palette::Navy);
     Engine::Text& best =
         Line(panel, "Highscore", {240, 372}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body, Kit::Palette::TextMuted);
-    Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 306}, {200, 64});
-    Kit::Icon(Kit::Place(gold, "Icon", {52, 32}, {52, 52}), "sprites/icons/gold_bar");
-    Engine::Text& counter = Line(gold, "Count", {130, 32}, {110, 50}, "0", Kit::Type::Header, Kit::Palette::Navy);
+    // The flight's own gold, named as in the top bar while flying.
+    Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 306}, {320, 64});
+    Kit::Label(Kit::Place(gold, "Caption", {75, 32}, {150, 40}), "This flight", Kit::Type::Body,
+               Kit::Palette::TextMuted, Engine::TextAnchor::MiddleRight, Kit::Weight::Bold);
+    Kit::Icon(Kit::Place(gold, "Icon", {186, 32}, {52, 52}), "sprites/icons/gold_bar");
+    Engine::Text& counter = Kit::Label(Kit::Place(gold, "Count", {270, 32}, {100, 50}), "0", Kit::Type::Header,
+                                       Kit::Palette::Navy, Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
 
     Engine::Button& doubleIt = LabelledButton(panel, "Double", {240, 214}, true, "Double", click);
     Kit::Icon(Kit::Place(doubleIt.gameObject(), "Advert", {186, 42}, {36, 36}), "sprites/icons/advert");
     Engine::Button& again = LabelledButton(panel, "PlayAgain", {240, 128}, true, "Play again", click);
     Engine::Button& leave = LabelledButton(panel, "Leave", {240, 46}, false, "Leave", click);
+    // Leaving while the double is offered turns the advert down.
+    leave.gameObject().AddComponent<Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd>();
 
     auto& board = screen.AddComponent<Flight::Scoreboard>();
     board.PlayAgain = &again;
@@ -206,6 +223,9 @@ Engine::GameObject& BuildFlight(Engine::GameObject& canvas, Engine::AudioSource*
                                        Kit::Anchor::topRight);
     Engine::Text& total = Kit::Counter(top, "Gold", {-80, -92}, 120, "sprites/icons/gold_bar", Kit::Palette::TextOnDark,
                                        Kit::Anchor::topRight);
+    // Both pills wear the gold bar: a word beside each says which is the flight's and which the balance.
+    PillCaption(top, "RunGoldCaption", -38, "This flight", Kit::Palette::Gold);
+    PillCaption(top, "GoldCaption", -92, "Total", Kit::Palette::TextOnDark);
 
     Flight::Scoreboard& board = BuildScoreboard(root, top, click);
     board.gameObject().SetActive(false);

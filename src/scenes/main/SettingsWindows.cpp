@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/Button_IgnoreAd.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -113,6 +114,8 @@ Engine::GameObject& BuildPromoCodes(Engine::GameObject& canvas, Engine::AudioSou
                                     Kit::Palette::Navy, TextAnchor::MiddleCenter, Kit::Weight::Bold));
     popup.input = &field;
     popup.NormalReward = &TextButton(frame.Panel, "NormalReward", {size.x / 2, 150}, {380, 72}, "Redeem", true, click);
+    // Redeeming without the advert while the double is offered turns the advert down.
+    popup.NormalReward->gameObject().AddComponent<Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd>();
     popup.ShowAD = &TextButton(frame.Panel, "ShowAD", {size.x / 2, 60}, {380, 64}, "Watch an ad for double", false,
                                click);
     Kit::RaiseCloseButton(frame);

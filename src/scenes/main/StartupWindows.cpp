@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/Button_IgnoreAd.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/Resources.h"
@@ -91,6 +92,9 @@ Engine::GameObject& BuildOfflineIncome(Engine::GameObject& canvas, Engine::GameO
     popup.Get2xButton->onClick.AddListener([&popup] { popup.Income2x(); });
     popup.Get5xButton->onClick.AddListener([&popup] { popup.Income5x(); });
     frame.Close.onClick.AddListener([&popup] { popup.Close(); });
+    // Closing while the advert's double is offered turns it down.
+    frame.Close.gameObject().AddComponent<Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd>();
+    popup.CloseButton = &frame.Close;
     popup.ThumbnailCash = Engine::Resources::LoadSprite("sprites/icons/cash_128");
     popup.BoostWindow = &boostWindow;
     Kit::RaiseCloseButton(frame);

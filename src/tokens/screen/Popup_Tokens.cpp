@@ -20,7 +20,7 @@ void Popup_Tokens::Awake() {
         token->Build(row, upgrade);
         rows.push_back(std::move(token));
     }
-    popup = std::make_unique<ResearchPopup>(gameObject());
+    popup = std::make_unique<ResearchPopup>(gameObject(), CloseButton);
 
     Engine::RectTransform& list = Destination->rectTransform();
     list.sizeDelta({list.sizeDelta().x, static_cast<float>(rows.size()) * RowHeight});

@@ -11,6 +11,7 @@
 #include "tokens/screen/TokenObject.h"
 
 namespace Quorlan::Tapstride::Engine {
+class Button;
 class GameObject;
 struct Sprite;
 } // namespace Quorlan::Tapstride::Engine
@@ -36,6 +37,8 @@ public:
     Engine::GameObject* Destination = nullptr;
     /// Level pictures, index = research level (at least six: 0 to 5).
     std::vector<Engine::SpriteHandle> Tokens;
+    /// The window's close button, handed to the research popup.
+    Engine::Button* CloseButton = nullptr;
 
     void OnNewUpdateStart();
     void OnUpdateCompleted();

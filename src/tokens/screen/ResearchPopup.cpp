@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ads/AdsManagement.h"
+#include "ads/Button_IgnoreAd.h"
 #include "ads/IAdsManagement.h"
 #include "config/Timestamp.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ TokensManagement::Token* WatchedResearch() {
 
 } // namespace
 
-ResearchPopup::ResearchPopup(Engine::GameObject& screen) {
+ResearchPopup::ResearchPopup(Engine::GameObject& screen, Engine::Button* closeButton) : CloseButton(closeButton) {
     Engine::GameObject& body = Kit::TemplateParts::Child(screen, 1, "panel");
     Overlay = &Kit::TemplateParts::Child(body, 2, "Overlay");
     Parent = &Kit::TemplateParts::Child(body, 3, "Parent");
@@ -78,6 +79,12 @@ void ResearchPopup::Show(std::int64_t TimeEnd, const Engine::Sprite* Left, const
 void ResearchPopup::Hide() {
     Parent->SetActive(false);
     Overlay->SetActive(false);
+    OfferAdvert(false);
+}
+
+void ResearchPopup::OfferAdvert(bool offered) {
+    AdSkip->interactable(offered);
+    Lacemend::Helpers::UI::Button_IgnoreAd::OfferStands(CloseButton, offered);
 }
 
 bool ResearchPopup::IsShown() const {
@@ -99,7 +106,7 @@ void ResearchPopup::Refresh() {
     Fillbar->fillAmount(fulltime > 0 ? 1 - static_cast<float>(remaining) / static_cast<float>(fulltime) : 1);
 
     TimeAdCount->text("-" + TokenSubobject::FormatDuration(remaining / 2));
-    AdSkip->interactable(Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
+    OfferAdvert(Ads::AdsManagement::Instance().IsAvailableRewardAd(true));
 
     const std::int32_t price = GetGold();
     GoldCount->text(price == 0 ? std::string("Free") : std::to_string(price));

@@ -24,11 +24,14 @@ namespace Quorlan::Tapstride::Tokens {
 /// Parent's child 0 (the panel): child 0 Title, child 1 holding Fillbar (its child 3) and MissingTime (its
 /// child 4), child 2 LeftToken, child 3 RightToken, child 4 AdSkip (TimeAdCount its child 0), child 5
 /// GoldSkip (GoldCount its child 0). The widgets belong to the screen; the screen owns this object.
+///
+/// Closing the screen while the advert's offer is up turns it down: with a Button_IgnoreAd on the screen's
+/// close button, the popup keeps it counting exactly while that offer is live.
 class ResearchPopup final : public Ads::RewardAdRequest {
 public:
     /// Collects the widgets under `screen`, hides the popup and binds the two skip buttons. Throws
-    /// std::logic_error when the screen is not of that shape.
-    explicit ResearchPopup(Engine::GameObject& screen);
+    /// std::logic_error when the screen is not of that shape. `closeButton` is the screen's, if it has one.
+    explicit ResearchPopup(Engine::GameObject& screen, Engine::Button* closeButton = nullptr);
     ResearchPopup(const ResearchPopup&) = delete;
     ResearchPopup& operator=(const ResearchPopup&) = delete;
     ~ResearchPopup() override;
@@ -64,8 +67,12 @@ public:
     Engine::Text* TimeAdCount = nullptr;
     Engine::Button* GoldSkip = nullptr;
     Engine::Text* GoldCount = nullptr;
+    Engine::Button* CloseButton = nullptr;
 
 private:
+    /// The advert's offer on screen or not: its button, and whether closing now turns it down.
+    void OfferAdvert(bool offered);
+
     std::int64_t timestampEnd = 0;
     std::int32_t fulltime = 0;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/Button_IgnoreAd.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -152,6 +153,9 @@ TokensWindow BuildTokensWindow(Engine::GameObject& canvas, const TokensWindowLay
     Kit::RaiseCloseButton(frame);
 
     auto& screen = frame.Window.AddComponent<Popup_Tokens>();
+    // Closing while the popup offers its advert turns the offer down.
+    frame.Close.gameObject().AddComponent<Lacemend::Helpers::UI::Button_IgnoreAd>();
+    screen.CloseButton = &frame.Close;
     screen.RowTemplate = &Engine::Resources::Template(RowTemplateName);
     screen.Destination = &content;
     for (int level = 0; level <= TokensManagement::MaxLevel; ++level)

@@ -9,7 +9,7 @@
 namespace Quorlan::Tapstride::Engine {
 namespace {
 
-const char* const popup = R"({
+const char* const popupController = R"({
     "default": "Nothing",
     "states": [
         {"name": "Nothing"},
@@ -28,7 +28,7 @@ const char* const popup = R"({
 })";
 
 TEST(AnimatorController, ReadsStatesTracksAndTransitions) {
-    AnimatorController controller(nlohmann::json::parse(popup), "anim/popup.json");
+    AnimatorController controller(nlohmann::json::parse(popupController), "anim/popup.json");
     EXPECT_EQ(controller.defaultState(), "Nothing");
     const AnimatorState* open = controller.FindState("animacjaokna");
     ASSERT_NE(open, nullptr);

@@ -43,11 +43,11 @@ protected:
     }
 
     fs::path folder;
-    Testing::QuietLog quiet;
+    ::Quorlan::Tapstride::Testing::QuietLog quiet;
 };
 
 TEST_F(LogFileTest, ARepeatedLineIsWrittenOnceAndThenCountedWhileCapturesSeeEveryOne) {
-    Testing::LogCapture capture;
+    ::Quorlan::Tapstride::Testing::LogCapture capture;
     for (int i = 0; i < 60; ++i) Log::Error("cannot open the database");
     Log::Error("something else");
     Log::Error("something else");
