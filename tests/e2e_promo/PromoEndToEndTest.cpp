@@ -151,9 +151,11 @@ protected:
             "--bind", "127.0.0.1", "--port", "0", "--device-rate", "600"});
 
         fs::create_directory(data);
+        // Each plain redemption declines the advert's double, and declined offers bring on an interstitial;
+        // this player is not to meet one in the middle of typing codes.
         Write(data / "remote_settings.json", "{\"promo_server_url\": \"https://127.0.0.1:" +
                                                  std::to_string(server->port()) + "\", \"promo_ca_file\": \"" +
-                                                 certificates.caFile() + "\"}");
+                                                 certificates.caFile() + "\", \"skips_to_ad\": 1000}");
         // Rewarded adverts always at hand, loaded again a moment after each one.
         Write(data / "ads.json", R"({"fill_rate": 1, "latency_seconds": 0.1, "seed": 1})");
     }
