@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "config/GameSession.h"
 #include "config/Settings.h"
 #include "engine/backend/FixedAdvanceTextRasterizer.h"
 #include "engine/backend/RecordingRenderer.h"
@@ -103,6 +104,8 @@ public:
     Testing::TemporaryFolder folder{"tapstride-tapbench"};
     Cleanup cleanup;
     Platform::FakeServices fakes;
+    // The registry and the managers the tap reaches; goes after the loop and its scene.
+    Config::GameSession session;
     OpenGate gate;
     std::unique_ptr<Engine::GameObject> tapEffect = TapScene::TapEffectTemplate(1);
     std::unique_ptr<Engine::GameObject> tapText = TapScene::TapTextTemplate();

@@ -21,6 +21,7 @@
 #include "tapping/ITapGate.h"
 #include "tapping/MikroShoesPool.h"
 #include "tapping/TextPool.h"
+#include "ui/vibration/Vibration.h"
 
 namespace Engine = Quorlan::Tapstride::Engine;
 namespace Config = Quorlan::Tapstride::Config;
@@ -116,6 +117,8 @@ void MainKebab::Click(Engine::Vector2 pos) {
     if (ComboBar* combo = ComboBar::Instance()) combo->Click();
     if (DirtCreator* dirt = DirtCreator::Instance()) dirt->MoreDirt();
     if (animator) animator->Play(TapState);
+    // A light tick in the hand for every tap that pays, as the player's thumb expects from a button.
+    Quorlan::Tapstride::Helpers::Vibration::Short();
 }
 
 float MainKebab::AddCash() {

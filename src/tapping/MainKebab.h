@@ -26,8 +26,8 @@ class TextPool;
 
 /// The big sneaker in the middle of the main screen. It pays the passive income once a full second has
 /// gone by, and turns every accepted tap into cash, a lifetime tap count (with 1 experience point every
-/// 600th tap), a chance of a gold bar, a combo-bar step, a little dirt, a tap animation, a particle burst
-/// and a floating "+amount" text.
+/// 600th tap), a chance of a gold bar, a combo-bar step, a little dirt, a tap animation, a particle burst,
+/// a floating "+amount" text and a short vibration (when switched on).
 ///
 /// The editor fields are set before the object becomes active. The animator and the sneaker picture sit on
 /// the first child; the two templates are what the effect pools copy (see MikroShoesPool and TextPool).

@@ -1,10 +1,13 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "backends/sdl/SdlAudioDevice.h"
+#include "backends/sdl/SdlControllerRumble.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/haptics/HapticOutput.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/ui/Image.h"
@@ -27,6 +30,7 @@ SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<
       windowRenderer(gameWindow.window(), resources, ResolveRendererChoice(renderer)),
       input(gameWindow), text(resources.fonts), alphaSampler(resources.sprites) {
     Engine::AudioOutput::Install(SdlAudioDevice::Open());
+    Engine::HapticOutput::Install(std::make_unique<SdlControllerRumble>());
     // Drivers without events of their own (offscreen, dummy) make SDL poll for them every millisecond.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver != nullptr ? driver : "";
@@ -38,8 +42,9 @@ SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<
 
 SdlBackend::~SdlBackend() {
     Engine::Image::alphaSampler(nullptr);
-    // The mixer must close while SDL is still up.
+    // The mixer and the controllers must close while SDL is still up.
     Engine::AudioOutput::InstallSilent();
+    Engine::HapticOutput::InstallNone();
 }
 
 double SdlBackend::FrameInterval() const {

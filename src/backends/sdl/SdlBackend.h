@@ -17,7 +17,7 @@
 namespace Quorlan::Tapstride::Backends::Sdl {
 
 /// The desktop game: an SDL window with its renderer, mouse, touch, keyboard and window events,
-/// SDL_ttf text metrics and SDL_mixer sound.
+/// SDL_ttf text metrics, SDL_mixer sound and a game controller's rumble for vibrations.
 ///
 /// While it lives, the engine's audio output plays through SDL_mixer (or stays silent, with one
 /// warning, when there is no sound device; the silent device is put back before SDL shuts down),

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/haptics/HapticOutput.h"
 #include "platform/device/Sha256.h"
+#include "platform/device/VibrationEffect.h"
 
 namespace Quorlan::Tapstride::Platform {
 
@@ -26,6 +28,11 @@ std::string FirstLine(const std::filesystem::path& file) {
     std::string line;
     std::getline(stream, line);
     return Trimmed(line);
+}
+
+float Strength(int amplitude) {
+    if (amplitude == VibrationEffect::DefaultAmplitude) return DesktopDevice::PlainStrength;
+    return static_cast<float>(amplitude) / static_cast<float>(VibrationEffect::MaxAmplitude);
 }
 
 std::string RequireKey(std::string key) {
@@ -62,6 +69,34 @@ std::string DesktopDevice::MachineId() const {
 
 std::string DesktopDevice::UniqueIdentifier() const {
     return Sha256::ToHex(Sha256::Hmac(key, MachineId()));
+}
+
+bool DesktopDevice::HasVibrator() const {
+    return Engine::HapticOutput::Device().CanRumble();
+}
+
+bool DesktopDevice::HasAmplitudeControl() const {
+    return Engine::HapticOutput::Device().CanRumble();
+}
+
+void DesktopDevice::Vibrate(std::chrono::milliseconds duration) {
+    Engine::HapticOutput::Device().Rumble(duration, PlainStrength);
+}
+
+void DesktopDevice::Vibrate(const VibrationEffect& effect) {
+    for (const VibrationEffect::Step& step : effect.Steps()) {
+        if (step.Amplitude == 0 || step.Duration.count() == 0) continue;
+        Engine::HapticOutput::Device().Rumble(step.Duration, Strength(step.Amplitude));
+        return;
+    }
+}
+
+void DesktopDevice::DefaultVibration() {
+    Engine::HapticOutput::DefaultVibration();
+}
+
+void DesktopDevice::Cancel() {
+    Engine::HapticOutput::Device().Stop();
 }
 
 } // namespace Quorlan::Tapstride::Platform

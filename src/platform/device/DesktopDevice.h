@@ -14,7 +14,9 @@ namespace Quorlan::Tapstride::Platform {
 /// launches, different from the machine id itself and from what any other program keyed
 /// differently derives, so the id sent to a server cannot be matched against other records
 /// of the machine. Without a machine id the host name stands in (with a warning). The
-/// desktop has no OS API level and no vibrator.
+/// desktop has no OS API level; its vibrator is whatever the engine's haptic device shakes (a game
+/// controller's rumble in a window, nothing headless), which takes a strength. A controller plays no
+/// patterns, so a waveform is felt as its first pulse.
 class DesktopDevice final : public IDevice {
 public:
     static constexpr std::string_view DefaultIdentifierKey = "tapstride/device-identifier/1";
@@ -29,10 +31,15 @@ public:
     /// Read again on every call: the id follows the machine, never a stale copy.
     [[nodiscard]] std::string UniqueIdentifier() const override;
     [[nodiscard]] int OsApiLevel() const override { return 0; }
-    [[nodiscard]] bool HasVibrator() const override { return false; }
-    [[nodiscard]] bool HasAmplitudeControl() const override { return false; }
-    void Vibrate(std::chrono::milliseconds, int) override {}
-    void Cancel() override {}
+    [[nodiscard]] bool HasVibrator() const override;
+    [[nodiscard]] bool HasAmplitudeControl() const override;
+    void Vibrate(std::chrono::milliseconds duration) override;
+    void Vibrate(const VibrationEffect& effect) override;
+    void DefaultVibration() override;
+    void Cancel() override;
+
+    /// The strength of a vibration that names none (0..1).
+    static constexpr float PlainStrength = 0.6f;
 
     /// Throws std::invalid_argument for an empty key.
     void IdentifierKey(std::string key);
