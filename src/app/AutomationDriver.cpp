@@ -1,9 +1,11 @@
 #include "app/AutomationDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/ConVarValueMatch.h"
 #include "app/IConVarInspector.h"
@@ -137,6 +139,29 @@ public:
         if (!ConVarValueMatches(value, c.value)) {
             throw CommandFailure("expected convar " + c.key + " to be " + DoubleQuoted(c.value) + ", it is " +
                                  DoubleQuoted(value));
+        }
+    }
+    void operator()(const Script::Within& c) {
+        const auto limit = static_cast<std::int64_t>(std::ceil(c.seconds / d.frameSeconds - 1e-9));
+        const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(d.frameSeconds));
+        auto next = std::chrono::steady_clock::now();
+        for (std::int64_t waited = 0;; ++waited) {
+            try {
+                std::visit(*this, c.expectation);
+                return;
+            } catch (const CommandFailure& failure) {
+                if (waited >= limit) {
+                    std::ostringstream message;
+                    message << failure.what() << " (waited " << c.seconds << " s)";
+                    throw CommandFailure(message.str());
+                }
+            }
+            // What is awaited happens in real time, not in the game's: frames keep a device's pace meanwhile, so
+            // that it has the time it would have on one, and the game's own timers do not race ahead of it.
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+            if (!driver.RunFrame()) return;
         }
     }
     void operator()(const Script::Ad& c) {

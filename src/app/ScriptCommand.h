@@ -99,6 +99,13 @@ struct ExpectConVar {
     std::string key;
     std::string value;
 };
+using Expectation = std::variant<ExpectText, ExpectActive, ExpectExists, ExpectFill, ExpectConVar>;
+/// An expectation that comes true in its own time, when something outside the game has answered (a server):
+/// frames run at a device's pace until it holds, for at most `seconds`.
+struct Within {
+    double seconds = 0;
+    Expectation expectation;
+};
 /// The player's side of the advert on screen: watch it to its end and close it, or close it now.
 enum class AdAction { Finish, Close };
 struct Ad {
@@ -113,7 +120,7 @@ using ScriptAction =
                  Script::PressKey, Script::Wheel,
                  Script::ClockSet, Script::ClockAdvance, Script::Focus, Script::Pause, Script::Screenshot,
                  Script::DumpConVar, Script::DumpObject, Script::ExpectText, Script::ExpectActive, Script::ExpectExists,
-                 Script::ExpectFill, Script::ExpectConVar, Script::Ad, Script::Quit>;
+                 Script::ExpectFill, Script::ExpectConVar, Script::Within, Script::Ad, Script::Quit>;
 
 /// One line of a script, parsed: what to do and where it came from, for messages.
 struct ScriptCommand {

@@ -191,7 +191,7 @@ ScriptAction ParseDump(const Words& w) {
     throw LineError("usage: dump convar KEY | dump object PATH");
 }
 
-ScriptAction ParseExpect(const Words& w) {
+Script::Expectation ParseExpectation(const Words& w) {
     constexpr std::string_view usage = "expect text PATH TEXT | expect active PATH true|false | "
                                        "expect exists PATH [true|false] | expect fill PATH AMOUNT | "
                                        "expect convar KEY VALUE";
@@ -218,6 +218,19 @@ ScriptAction ParseExpect(const Words& w) {
         return Script::ExpectConVar{w[2], w[3]};
     }
     throw LineError("usage: " + std::string(usage));
+}
+
+ScriptAction ParseExpect(const Words& w) {
+    return std::visit([](auto&& expectation) -> ScriptAction { return expectation; }, ParseExpectation(w));
+}
+
+ScriptAction ParseWithin(const Words& w) {
+    constexpr std::string_view usage = "within SECONDS expect ...";
+    if (w.size() < 3 || w[2] != "expect") throw LineError("usage: " + std::string(usage));
+    const double seconds = Number(w[1], "the time");
+    if (seconds <= 0 || seconds > MaximumSeconds)
+        throw LineError("the time must be above 0, not " + SingleQuoted(w[1]));
+    return Script::Within{seconds, ParseExpectation(Words(w.begin() + 2, w.end()))};
 }
 
 ScriptAction ParseAd(const Words& w) {
@@ -256,6 +269,7 @@ const std::vector<CommandEntry>& Commands() {
         {"screenshot", ParseScreenshot},
         {"dump", ParseDump},
         {"expect", ParseExpect},
+        {"within", ParseWithin},
         {"ad", ParseAd},
         {"quit", ParseQuit},
     };

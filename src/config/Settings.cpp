@@ -8,6 +8,7 @@
 #include "config/ConVarFloatRemote.h"
 #include "config/ConVarInteger.h"
 #include "config/ConVarIntegerRemote.h"
+#include "config/ConVarStringRemote.h"
 #include "config/ConVarString.h"
 #include "config/Format.h"
 #include "config/GameSession.h"
@@ -66,7 +67,9 @@ double Settings::getDouble(std::string_view key) const {
 }
 
 std::string Settings::getString(std::string_view key) const {
-    if (auto* text = dynamic_cast<ConVarString*>(&getConVar(key))) return text->getString();
+    ConVar& conVar = getConVar(key);
+    if (auto* text = dynamic_cast<ConVarString*>(&conVar)) return text->getString();
+    if (auto* remote = dynamic_cast<ConVarStringRemote*>(&conVar)) return remote->getString();
     WrongKind(key, "String");
 }
 

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] float getFloat(std::string_view key) const;
     /// ConVarDouble, ConVarFloat and ConVarFloatRemote: every amount at its full precision.
     [[nodiscard]] double getDouble(std::string_view key) const;
-    /// ConVarString only.
+    /// ConVarString and ConVarStringRemote.
     [[nodiscard]] std::string getString(std::string_view key) const;
 
     /// The ConVar's own setValue: check or parse, store, notify.

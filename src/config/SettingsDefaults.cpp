@@ -10,6 +10,7 @@
 #include "config/ConVarInteger.h"
 #include "config/ConVarIntegerRemote.h"
 #include "config/ConVarString.h"
+#include "config/ConVarStringRemote.h"
 #include "config/DateText.h"
 #include "config/LocalDateTime.h"
 #include "config/Settings.h"
@@ -95,6 +96,11 @@ void Settings::LoadDefaults() {
     add(std::make_unique<ConVarBool>("take_boostaccount", false, No, No));
     add(std::make_unique<ConVarBool>("take_boosttime", false, No, No));
     add(std::make_unique<ConVarBool>("socialplatform_active", false, Prestige, No));
+    // Where promo codes are redeemed, and the authority that vouches for that server's certificate (empty:
+    // the system's). From the remote settings, not the save: a published build can be moved to another
+    // server, and nothing a player does in the game changes where codes go or whom it trusts.
+    add(std::make_unique<ConVarStringRemote>("promo_server_url", "https://127.0.0.1:8443", No, No));
+    add(std::make_unique<ConVarStringRemote>("promo_ca_file", "", No, No));
 }
 
 } // namespace Quorlan::Tapstride::Config

@@ -1,7 +1,5 @@
 #include "promo/GamePromo.h"
 
-#include <stdexcept>
-
 #include "ads/AdsManagement.h"
 #include "config/Settings.h"
 #include "engine/res/Resources.h"
@@ -74,18 +72,12 @@ PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
 
 PromoServer PromoServerFromSettings() {
     const Config::Settings& settings = Config::Settings::Instance();
-    const auto text = [&](std::string_view key, std::string fallback) {
-        try {
-            return settings.getString(key);
-        } catch (const std::invalid_argument&) {
-            return fallback; // not set up in this build
-        }
-    };
-    return {text(ServerUrlKey, DefaultServerUrl), text(CaFileKey, "")};
+    return {settings.getString(ServerUrlKey), settings.getString(CaFileKey)};
 }
 
 std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows) {
-    return std::make_unique<PromoRedeemer>(Platform::Services::Current().HttpClient(), PromoServerFromSettings(),
+    return std::make_unique<PromoRedeemer>(Platform::Services::Current().HttpClient(),
+                                           std::function<PromoServer()>(PromoServerFromSettings),
                                            GamePromoHooks(std::move(closeWindows)));
 }
 

@@ -14,13 +14,12 @@ namespace Quorlan::Tapstride::Promo {
 /// box in a scene without one). `closeWindows` closes the open windows after a payment.
 [[nodiscard]] PromoHooks GamePromoHooks(std::function<void()> closeWindows);
 
-/// The settings that name the server and its authority. They are not among the game's defaults (whose
-/// list is fixed); a build or a test that points the game elsewhere adds them as string settings.
+/// The settings that name the server (https://host[:port]) and the certificate file of the authority that
+/// vouches for it (empty: the system's authorities). Both follow the remote settings; the authority is only
+/// ever used to check the server, never to let an unchecked one through.
 inline constexpr std::string_view ServerUrlKey = "promo_server_url";
 inline constexpr std::string_view CaFileKey = "promo_ca_file";
-/// The reference server on this machine.
-inline constexpr const char* DefaultServerUrl = "https://127.0.0.1:8443";
-/// The two settings when present, else the local reference server and the system's authorities.
+/// The two settings as they are now.
 [[nodiscard]] PromoServer PromoServerFromSettings();
 [[nodiscard]] std::unique_ptr<PromoRedeemer> MakeGamePromoRedeemer(std::function<void()> closeWindows);
 /// The picture the reward display shows with a payment.

@@ -10,6 +10,9 @@
 namespace Quorlan::Tapstride::Promo {
 
 PromoRedeemer::PromoRedeemer(Platform::IHttpClient& client, PromoServer where, PromoHooks given)
+    : PromoRedeemer(client, [fixed = std::move(where)] { return fixed; }, std::move(given)) {}
+
+PromoRedeemer::PromoRedeemer(Platform::IHttpClient& client, std::function<PromoServer()> where, PromoHooks given)
     : http(client), server(std::move(where)), hooks(std::move(given)) {}
 
 void PromoRedeemer::UseCode(std::string_view typed, bool showAds) {
@@ -23,9 +26,10 @@ void PromoRedeemer::UseCode(std::string_view typed, bool showAds) {
         hooks.showMessage(check.message);
         return;
     }
+    const PromoServer where = server();
     Platform::HttpRequestOptions options;
-    options.CaFile = server.caFile;
-    request = http.PostForm(server.address + std::string(RedeemPath),
+    options.CaFile = where.caFile;
+    request = http.PostForm(where.address + std::string(RedeemPath),
                             {{"code", check.code}, {"device_id", hooks.deviceId()}}, options);
     requestShowsAds = showAds;
 }

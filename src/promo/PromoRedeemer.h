@@ -50,6 +50,8 @@ struct PromoHooks {
 class PromoRedeemer final : public Ads::RewardAdRequest {
 public:
     PromoRedeemer(Platform::IHttpClient& http, PromoServer server, PromoHooks hooks);
+    /// Asks `server` where to send each code, so that a server moved while the game runs is used from the next code on.
+    PromoRedeemer(Platform::IHttpClient& http, std::function<PromoServer()> server, PromoHooks hooks);
 
     /// The window's two buttons: with or without the advert that doubles the reward.
     void UseCode(std::string_view typed, bool showAds);
@@ -68,7 +70,7 @@ private:
     void GivePlayerReward(const Reward& reward);
 
     Platform::IHttpClient& http;
-    PromoServer server;
+    std::function<PromoServer()> server;
     PromoHooks hooks;
     std::shared_ptr<const Platform::HttpRequest> request;
     bool requestShowsAds = false;

@@ -15,7 +15,10 @@ namespace {
 class TableConVars final : public IConVarInspector {
 public:
     std::map<std::string, std::string, std::less<>> values;
+    /// "answer" reads "none" until it has been read this many times, as a reply that is on its way.
+    mutable int answerAfterReads = 0;
     [[nodiscard]] std::optional<std::string> ValueText(std::string_view key) const override {
+        if (key == "answer") return answerAfterReads-- > 0 ? "none" : "arrived";
         auto found = values.find(key);
         if (found == values.end()) return std::nullopt;
         return found->second;
@@ -130,6 +133,19 @@ TEST_F(AutomationDriverTest, ConVarsAreReadThroughTheGamesInspector) {
     auto [line, message] = Failure("expect convar sound_on false");
     EXPECT_EQ(line, 1);
     EXPECT_NE(message.find("expected convar sound_on to be \"false\", it is \"True\""), std::string::npos) << message;
+}
+
+TEST_F(AutomationDriverTest, WithinRunsFramesUntilTheExpectationHoldsOrTheTimeIsUp) {
+    conVars.answerAfterReads = 3;
+    std::uint64_t before = game.run().driver().framesRun();
+    game.Run("within 5 expect convar answer arrived");
+    EXPECT_EQ(game.run().driver().framesRun() - before, 3u) << "a frame between two looks, none after";
+
+    auto [line, message] = Failure("frames 1\nwithin 0.05 expect text Canvas/Label Never");
+    EXPECT_EQ(line, 2);
+    EXPECT_NE(message.find("expected text \"Never\" at 'Canvas/Label', found \"Hello\" (waited 0.05 s)"),
+              std::string::npos)
+        << message;
 }
 
 TEST_F(AutomationDriverTest, DumpObjectShowsStateRectTextsAndFills) {

@@ -70,6 +70,9 @@ TEST(ScriptParser, ReadsValuesOfEveryKind) {
     EXPECT_TRUE(Only<Script::ExpectExists>("expect exists Canvas/Popup").exists);
     EXPECT_FALSE(Only<Script::ExpectExists>("expect exists Canvas/Popup false").exists);
     EXPECT_FLOAT_EQ(Only<Script::ExpectFill>("expect fill Canvas/Bar 0.25").amount, 0.25f);
+    const auto& within = Only<Script::Within>("within 2.5 expect convar player_gold 100");
+    EXPECT_DOUBLE_EQ(within.seconds, 2.5);
+    EXPECT_EQ(std::get<Script::ExpectConVar>(within.expectation).value, "100");
     const auto& conVar = Only<Script::ExpectConVar>("expect convar player_cash 12.5");
     EXPECT_EQ(conVar.key, "player_cash");
     EXPECT_EQ(conVar.value, "12.5");
@@ -116,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"type \"unclosed", "unclosed quote"}, BadLine{"type \"a\"b", "closing quote"},
                     BadLine{"type \"\\t\"", "unknown escape"}, BadLine{"key", "usage: key"},
                     BadLine{"key space", "usage: key"}, BadLine{"wheel Canvas", "usage: wheel"},
-                    BadLine{"wheel Canvas 0", "notches"}, BadLine{"wheel 1 2 up", "must be a number"}));
+                    BadLine{"wheel Canvas 0", "notches"}, BadLine{"wheel 1 2 up", "must be a number"},
+                    BadLine{"within 2 tap Canvas", "usage: within"}, BadLine{"within 0 expect exists A", "above 0"},
+                    BadLine{"within 2 expect text Canvas", "usage: expect"}));
 
 TEST(ScriptParser, FileThatCannotBeReadIsAScriptError) {
     EXPECT_THROW((void)ScriptParser::ParseFile("/nonexistent/script.txt"), ScriptError);

@@ -167,7 +167,7 @@ TEST_F(SettingsTest, IncrementConVarRaisesNumbersAndLeavesOtherKindsAlone) {
 
 TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
     settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
-    EXPECT_EQ(settings.Count(), 46u);
+    EXPECT_EQ(settings.Count(), 48u);
     EXPECT_THROW(settings.AddNewConVar(std::make_unique<ConVarInteger>("player_lvl", 1, true, true)),
                  std::invalid_argument);
     EXPECT_EQ(settings.getInt("player_lvl"), 1);
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, ReloadingDefaultsResetsTheSameObjectsQuietlyAndDropsFeature
     settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
 
     settings.LoadDefaults();
-    EXPECT_EQ(settings.Count(), 45u);
+    EXPECT_EQ(settings.Count(), 47u);
     EXPECT_EQ(&settings.getConVar("player_cash"), &cash);
     EXPECT_EQ(cash.getDouble(), 0.0);
     EXPECT_EQ(heard, std::vector<double>{10.0}); // the reload itself tells nobody
@@ -200,9 +200,12 @@ TEST_F(SettingsTest, ReloadingDefaultsResetsTheSameObjectsQuietlyAndDropsFeature
 TEST_F(SettingsTest, RemoteKeysFollowTheService) {
     remote->SetFloat("skin_cost_multiplier", 0.75f);
     remote->SetInt("skips_to_ad", 6);
+    EXPECT_EQ(settings.getString("promo_server_url"), "https://127.0.0.1:8443");
+    remote->SetString("promo_server_url", "https://codes.example");
     remote->RaiseUpdated();
     EXPECT_EQ(settings.getFloat("skin_cost_multiplier"), 0.75f);
     EXPECT_EQ(settings.getInt("skips_to_ad"), 6);
+    EXPECT_EQ(settings.getString("promo_server_url"), "https://codes.example");
 }
 
 TEST_F(SettingsTest, DumpWritesTheSavedRowsAndClearNonPrestigeOnlyThePrestigeOnes) {

@@ -16,7 +16,8 @@
 namespace Quorlan::Tapstride::Testing {
 namespace {
 
-const std::string RedeemUrl = std::string(Promo::DefaultServerUrl) + std::string(Promo::RedeemPath);
+// The game redeems at the reference server on this machine unless the remote settings move it.
+const std::string RedeemUrl = "https://127.0.0.1:8443" + std::string(Promo::RedeemPath);
 constexpr const char* Window = "CanvasMain/PromoCodes";
 constexpr const char* Redeem = "CanvasMain/PromoCodes/Panel/NormalReward";
 

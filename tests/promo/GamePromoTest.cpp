@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "config/ConVarString.h"
 #include "config/Settings.h"
 #include "platform/FakeServices.h"
 #include "platform/device/FakeDevice.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/network/FakeReachability.h"
+#include "platform/remote/FakeRemoteSettings.h"
 #include "player/PlayerAccount.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
@@ -29,7 +29,8 @@ protected:
         PromoHooks hooks = GamePromoHooks([this] { ++closed; });
         hooks.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
         hooks.announce = [this](const PromoPayment& p) { announced.push_back(AnnouncementFor(p)); };
-        return std::make_unique<PromoRedeemer>(*Fakes().HttpClient, PromoServerFromSettings(), std::move(hooks));
+        return std::make_unique<PromoRedeemer>(*Fakes().HttpClient, std::function<PromoServer()>(PromoServerFromSettings),
+                                               std::move(hooks));
     }
 
     Player::PlayerAccount* account = nullptr;
@@ -38,19 +39,21 @@ protected:
     int closed = 0;
 };
 
-TEST_F(GamePromoTest, RedeemsAtTheConfiguredServerWithTheDeviceIdAndPaysTheAccount) {
+TEST_F(GamePromoTest, RedeemsAtTheRemotelySetServerWithTheDeviceIdAndPaysTheAccount) {
     EXPECT_EQ(PromoServerFromSettings().address, "https://127.0.0.1:8443") << "the local reference server";
     EXPECT_EQ(PromoServerFromSettings().caFile, "") << "the system's authorities";
-    Config::Settings& settings = Config::Settings::Instance();
-    settings.AddNewConVar(std::make_unique<Config::ConVarString>("promo_server_url", "https://codes.tapstride.test",
-                                                                 false, false));
-    settings.AddNewConVar(std::make_unique<Config::ConVarString>("promo_ca_file", "/etc/tapstride/ca.pem", false, false));
+    // Moved after the redeemer was made: the next code goes to the new server.
+    auto redeemer = Redeemer();
+    Fakes().RemoteSettings->SetString("promo_server_url", "https://codes.tapstride.test");
+    Fakes().RemoteSettings->SetString("promo_ca_file", "/etc/tapstride/ca.pem");
+    Fakes().RemoteSettings->RaiseUpdated();
+    EXPECT_THROW(Config::Settings::Instance().setValue("promo_ca_file", std::string()), std::invalid_argument)
+        << "nothing in the game overrides whom it trusts";
     const std::string endpoint = "https://codes.tapstride.test/games/tapstride/redeemcode.php";
 
     const float gold = account->Gold();
     const float boxes = account->Boxes();
     const double cash = account->Cash();
-    auto redeemer = Redeemer();
     for (const char* body : {"3:50", "4:2", "0:1.5"}) {
         Fakes().HttpClient->AnswerWith(endpoint, body);
         redeemer->UseCode("CODE" + std::string(1, body[0]), false);

@@ -84,6 +84,8 @@ void DesktopRemoteSettings::Load() {
                 entry = static_cast<double>(number);
         } else if (value.is_number_float()) {
             entry = value.get<double>();
+        } else if (value.is_string()) {
+            entry = value.get<std::string>();
         }
         entries.insert_or_assign(key, entry);
     }
@@ -144,6 +146,14 @@ float DesktopRemoteSettings::GetFloat(std::string_view key, float fallback) cons
             return static_cast<float>(*number);
     }
     WarnWrongType(key, "a number within float range");
+    return fallback;
+}
+
+std::string DesktopRemoteSettings::GetString(std::string_view key, std::string fallback) const {
+    const Entry* entry = Find(key);
+    if (!entry) return fallback;
+    if (const auto* text = std::get_if<std::string>(entry)) return *text;
+    WarnWrongType(key, "a text");
     return fallback;
 }
 

@@ -13,14 +13,14 @@
 namespace Quorlan::Tapstride::Platform {
 
 /// Remote settings from a JSON object in "remote_settings.json" in a folder (the data
-/// directory): {"skin_cost_multiplier": 0.8, "skips_to_ad": 4}. The file is read when the
+/// directory): {"skin_cost_multiplier": 0.8, "skips_to_ad": 4, "promo_server_url": "https://..."}. The file is read when the
 /// object is made and again at every Refresh(); RefreshIfChanged() reads it again when its
 /// time, size or presence differ from the last reading.
 ///
 /// Whatever the file holds, the game keeps running on its defaults: a missing file means
 /// no values; a file that is not a JSON object (or larger than 1 MiB) gives no values and
 /// one warning naming the file; a key whose value has the wrong type for a read (not a
-/// boolean, not a whole number within 32 bits, not a number within float range) returns
+/// boolean, not a whole number within 32 bits, not a number within float range, not a text) returns
 /// the fallback and logs one warning naming the file and the key, once per reading of
 /// the file.
 class DesktopRemoteSettings final : public IRemoteSettings {
@@ -33,6 +33,7 @@ public:
     [[nodiscard]] bool GetBool(std::string_view key, bool fallback) const override;
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override;
     [[nodiscard]] float GetFloat(std::string_view key, float fallback) const override;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string fallback) const override;
 
     /// Reads the file again, then raises Updated.
     void Refresh() override;
@@ -41,9 +42,9 @@ public:
     [[nodiscard]] const std::filesystem::path& FilePath() const { return path; }
 
 private:
-    /// A JSON value reduced to what a read can use; std::monostate for texts, arrays,
-    /// objects and null, which no read accepts.
-    using Entry = std::variant<std::monostate, bool, std::int64_t, double>;
+    /// A JSON value reduced to what a read can use; std::monostate for arrays, objects and
+    /// null, which no read accepts.
+    using Entry = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
 
     /// What tells one version of the file from another without reading it.
     struct FileStamp {

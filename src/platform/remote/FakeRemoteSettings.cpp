@@ -28,6 +28,13 @@ float FakeRemoteSettings::GetFloat(std::string_view key, float fallback) const {
     return fallback;
 }
 
+std::string FakeRemoteSettings::GetString(std::string_view key, std::string fallback) const {
+    auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    const auto* text = std::get_if<std::string>(&found->second);
+    return text ? *text : fallback;
+}
+
 void FakeRemoteSettings::Refresh() {
     ++refreshCount;
     RaiseUpdated();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/remote/IRemoteSettings.h"
@@ -18,6 +19,7 @@ public:
     void SetBool(std::string_view key, bool value) { values.insert_or_assign(std::string(key), value); }
     void SetInt(std::string_view key, std::int32_t value) { values.insert_or_assign(std::string(key), value); }
     void SetFloat(std::string_view key, float value) { values.insert_or_assign(std::string(key), value); }
+    void SetString(std::string_view key, std::string value) { values.insert_or_assign(std::string(key), std::move(value)); }
     void Remove(std::string_view key);
     void Clear() { values.clear(); }
 
@@ -27,13 +29,14 @@ public:
     [[nodiscard]] bool GetBool(std::string_view key, bool fallback) const override;
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override;
     [[nodiscard]] float GetFloat(std::string_view key, float fallback) const override;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string fallback) const override;
 
     /// Counts the call and raises Updated.
     void Refresh() override;
     [[nodiscard]] int RefreshCount() const { return refreshCount; }
 
 private:
-    std::map<std::string, std::variant<bool, std::int32_t, float>, std::less<>> values;
+    std::map<std::string, std::variant<bool, std::int32_t, float, std::string>, std::less<>> values;
     int refreshCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -8,7 +9,7 @@
 namespace Quorlan::Tapstride::Platform {
 
 /// Tuning values that can be changed without shipping a new build ("skin_cost_multiplier",
-/// "skips_to_ad"). Values arrive in batches; after each batch `Updated` is raised and readers
+/// "skips_to_ad"), and the addresses the game talks to ("promo_server_url"). Values arrive in batches; after each batch `Updated` is raised and readers
 /// fetch what they need by key. Every read takes a fallback that is returned when the service
 /// has no value of that type under the key, so a missing or broken source never changes the
 /// game's own defaults. Main thread only.
@@ -22,6 +23,7 @@ public:
     [[nodiscard]] virtual bool GetBool(std::string_view key, bool fallback) const = 0;
     [[nodiscard]] virtual std::int32_t GetInt(std::string_view key, std::int32_t fallback) const = 0;
     [[nodiscard]] virtual float GetFloat(std::string_view key, float fallback) const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string fallback) const = 0;
 
     /// Fetches the values again from their source and raises `Updated`.
     virtual void Refresh() = 0;

@@ -31,13 +31,16 @@ protected:
 };
 
 TEST_F(DesktopRemoteSettingsTest, ReadsTypedValuesFromTheFile) {
-    Write(R"({"skin_cost_multiplier": 0.8, "skips_to_ad": 4, "whole_float": 2, "flag": true, "round": 5.0})");
+    Write(R"({"skin_cost_multiplier": 0.8, "skips_to_ad": 4, "whole_float": 2, "flag": true, "round": 5.0,
+              "promo_server_url": "https://codes.example:8443", "promo_ca_file": ""})");
     DesktopRemoteSettings remote(folder);
     EXPECT_EQ(remote.GetFloat("skin_cost_multiplier", 1.0f), 0.8f);
     EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 4);
     EXPECT_EQ(remote.GetFloat("whole_float", 1.0f), 2.0f);
     EXPECT_TRUE(remote.GetBool("flag", false));
     EXPECT_EQ(remote.GetInt("round", 3), 5);
+    EXPECT_EQ(remote.GetString("promo_server_url", "x"), "https://codes.example:8443");
+    EXPECT_EQ(remote.GetString("promo_ca_file", "x"), "");
     EXPECT_EQ(remote.GetInt("absent", 3), 3);
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -51,7 +54,7 @@ TEST_F(DesktopRemoteSettingsTest, AMissingFileGivesTheFallbacksQuietly) {
 
 TEST_F(DesktopRemoteSettingsTest, AWrongTypeKeepsTheFallbackWithOneWarningNamingFileAndKey) {
     Write(R"({"skips_to_ad": "four", "skin_cost_multiplier": [1], "big": 1e300, "huge": 3000000000,
-              "half": 2.5, "flag": 1, "nothing": null})");
+              "half": 2.5, "flag": 1, "nothing": null, "promo_server_url": 8443})");
     DesktopRemoteSettings remote(folder);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 3);
@@ -65,11 +68,12 @@ TEST_F(DesktopRemoteSettingsTest, AWrongTypeKeepsTheFallbackWithOneWarningNaming
     EXPECT_EQ(remote.GetInt("half", 3), 3);
     EXPECT_FALSE(remote.GetBool("flag", false));
     EXPECT_EQ(remote.GetFloat("nothing", 1.0f), 1.0f);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 7u);
+    EXPECT_EQ(remote.GetString("promo_server_url", "kept"), "kept");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 8u);
 
     remote.Refresh(); // a new reading of the file warns again
     EXPECT_EQ(remote.GetInt("skips_to_ad", 3), 3);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 8u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 9u);
 }
 
 TEST_F(DesktopRemoteSettingsTest, AFileThatIsNotAJsonObjectGivesTheFallbacksAndOneWarning) {
