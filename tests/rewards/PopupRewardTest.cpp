@@ -92,5 +92,25 @@ TEST_F(PopupRewardTest, ARewardShowsItsTextAndGoesWhenTheFirstOfTwoDisplaysRunsO
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(PopupRewardTest, ALateAnnouncementWaitsForTheOneOnDisplayAndThenStaysItsFullTime) {
+    display->ShowReward(nullptr, "5");
+    Frames(4, 0.25);
+    display->ShowReward(nullptr, "3"); // replaces, with a second closing routine due at 3 s
+    Frames(2, 0.25);
+    display->ShowRewardNext(nullptr, "$18K");
+    EXPECT_EQ(count->text(), "3") << "not over the one just made";
+    Frames(2, 0.25); // 2 s: the first routine closes the display and the waiting one shows
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(count->text(), "$18K");
+    Frames(4, 0.25); // 3 s: the replaced display's routine has nothing left to close
+    EXPECT_TRUE(popup->activeSelf());
+    Frames(4, 0.25);
+    EXPECT_FALSE(popup->activeSelf());
+
+    display->ShowRewardNext(nullptr, "7");
+    EXPECT_TRUE(popup->activeSelf()) << "nothing on display: shown at once";
+    EXPECT_EQ(count->text(), "7");
+}
+
 } // namespace
 } // namespace Quorlan::Tapstride::Testing
