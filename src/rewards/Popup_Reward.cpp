@@ -69,7 +69,13 @@ void Popup_Reward::WatchOfflineIncome() {
 }
 
 void Popup_Reward::Countdown(Engine::GameObject* icon, float& remaining, bool allowed) {
-    if (icon == nullptr || icon->GetComponent<Helpers::UI::ShowAfterLvl>() != nullptr) return;
+    if (icon == nullptr) return;
+    if (auto* gate = icon->GetComponent<Helpers::UI::ShowAfterLvl>()) {
+        // Locked: the countdown starts once the gate goes, and it alone brings the icon, so the gate must
+        // not show it as it lifts.
+        gate->ShowOnReach = false;
+        return;
+    }
     remaining -= Engine::Time::deltaTime();
     if (remaining <= 0 && allowed)
         icon->SetActive(true);

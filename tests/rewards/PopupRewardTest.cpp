@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/Popup_Reward.h"
 #include "support/GameFixture.h"
+#include "ui/helpers/ShowAfterLvl.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -110,6 +111,28 @@ TEST_F(PopupRewardTest, ALateAnnouncementWaitsForTheOneOnDisplayAndThenStaysItsF
     display->ShowRewardNext(nullptr, "7");
     EXPECT_TRUE(popup->activeSelf()) << "nothing on display: shown at once";
     EXPECT_EQ(count->text(), "7");
+}
+
+TEST_F(PopupRewardTest, ALockedIconNeverShowsBeforeItsCountdownFromTheUnlockIsDue) {
+    Config::Settings& settings = Config::Settings::Instance();
+    settings.setValue("player_lvl", 1);
+    cashIcon->SetActive(true);
+    cashIcon->AddComponent<Helpers::UI::ShowAfterLvl>(2);
+    Frames(20 * 4, 0.25);
+    EXPECT_FALSE(cashIcon->activeSelf()) << "locked, past its first interval";
+
+    settings.setValue("player_lvl", 2);
+    EXPECT_FALSE(cashIcon->activeSelf());
+    int frames = 0;
+    while (!cashIcon->activeSelf() && frames < 12 * 4) {
+        Frame(0.25);
+        ++frames;
+        if (frames < 10 * 4) {
+            ASSERT_FALSE(cashIcon->activeSelf()) << "frame " << frames;
+        }
+    }
+    EXPECT_TRUE(cashIcon->activeSelf());
+    EXPECT_LE(frames, 10 * 4 + 2) << "due ten seconds after the unlock";
 }
 
 } // namespace
