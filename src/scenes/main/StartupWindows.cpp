@@ -64,7 +64,6 @@ Engine::Button& LabelledButton(Engine::GameObject& parent, std::string name, Eng
     return button;
 }
 
-/// The reward display: a pill with the reward's picture and amount over the middle of the screen.
 /// Gold sparks thrown out of the prize as the card appears, falling and fading around it.
 Engine::ParticleSettings RewardSparks() {
     Engine::ParticleSettings sparks;
