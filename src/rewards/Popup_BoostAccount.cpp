@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "player/ItemType.h"
 #include "player/PlayerAccount.h"
+#include "rewards/CashCredit.h"
 #include "rewards/Popup_Reward.h"
 
 namespace Quorlan::Tapstride::Popups {
@@ -61,6 +62,11 @@ void Popup_BoostAccount::AddReward(int multiplier) {
     const float perSecond = cv_pointPerSecond != nullptr ? cv_pointPerSecond->getFloat()
                                                          : settings.getFloat("dollars_per_second");
     const float bonus = settings.getFloat("accessories_bonus");
+    // Announced as credited: doubled while the time boost runs.
+    const auto payCash = [&account](float cash) {
+        const double credited = Tapstride::Rewards::CreditCash(account, cash);
+        return "$" + Config::TextMechanic::FormatText(static_cast<float>(credited), 3);
+    };
     std::string announced;
     switch (actualReward.type) {
     case Rewards::GOLD:
@@ -71,18 +77,12 @@ void Popup_BoostAccount::AddReward(int multiplier) {
         account.AddBoxes(m * c, Player::ItemType::Other, ItemId);
         announced = Config::Format::Integer(multiplier * actualReward.count);
         break;
-    case Rewards::CLICK_1000: {
-        const float cash = c * 0.1f * m * 1000.0f * perSecond * bonus;
-        account.Cash(account.Cash() + cash);
-        announced = "$" + Config::TextMechanic::FormatText(cash, 3);
+    case Rewards::CLICK_1000:
+        announced = payCash(c * 0.1f * m * 1000.0f * perSecond * bonus);
         break;
-    }
-    case Rewards::MINUTES: {
-        const float cash = perSecond * (m * c) * 60.0f * bonus;
-        account.Cash(account.Cash() + cash);
-        announced = "$" + Config::TextMechanic::FormatText(cash, 3);
+    case Rewards::MINUTES:
+        announced = payCash(perSecond * (m * c) * 60.0f * bonus);
         break;
-    }
     case Rewards::EXP:
         account.AddExperiencePoints(multiplier * actualReward.count);
         announced = Config::Format::Integer(multiplier * actualReward.count);

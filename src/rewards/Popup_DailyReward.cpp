@@ -1,6 +1,7 @@
 #include "rewards/Popup_DailyReward.h"
 
 #include <string>
+#include <utility>
 
 #include "config/DateText.h"
 #include "config/LocalDateTime.h"
@@ -100,10 +101,9 @@ void Popup_DailyReward::ClaimReward() {
     settings.setValue("dailyreward_dayinrow", today.claimCount);
     settings.setValue("dailyreward_lasttaken", Config::DateText::IsoDate(Config::LocalDateTime::Now()));
     const RewardBox& reward = Rewards[static_cast<std::size_t>(today.entry) % Rewards.size()];
-    reward.GiveReward(Source);
-    if (Popup_Reward* display = Popup_Reward::Instance())
-        display->ShowReward(reward.Sprite, reward.Type == RewardType::CASH ? reward.AmountText()
-                                                                          : std::to_string(reward.Count));
+    std::string paid = reward.GiveReward(Source);
+    Popup_Reward* display = Popup_Reward::Instance();
+    if (display != nullptr && !paid.empty()) display->ShowReward(reward.Sprite, std::move(paid));
     StartCoroutine(FinishLater(CloseDelay, false));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "player/ItemType.h"
 #include "player/PlayerAccount.h"
+#include "rewards/CashCredit.h"
 #include "rewards/Popup_Reward.h"
 #include "ui/helpers/IWindowStack.h"
 
@@ -49,8 +50,9 @@ void Popup_OfflineIncome::Open(std::int32_t timestamp) {
 }
 
 void Popup_OfflineIncome::Credit(float amount) {
-    totalIncome += amount;
-    if (auto* account = Player::PlayerAccount::Instance()) account->Cash(account->Cash() + amount);
+    // What the account took in, doubled while the time boost runs, is what the announcement says.
+    if (auto* account = Player::PlayerAccount::Instance())
+        totalIncome += static_cast<float>(Rewards::CreditCash(*account, amount));
 }
 
 void Popup_OfflineIncome::EnableOffers(bool enabled) {
@@ -143,6 +145,11 @@ void Popup_OfflineIncome::OnDisable() {
     if (Windows != nullptr && !Windows->IsOpen(gameObject())) Announce();
 }
 
+bool Popup_OfflineIncome::AnnounceIfClosed() {
+    if (opened && !announced && income > 0 && Windows != nullptr && !Windows->IsOpen(gameObject())) Announce();
+    return !opened || announced || income <= 0;
+}
+
 void Popup_OfflineIncome::Announce() {
     if (!opened || announced || income <= 0) return;
     announced = true;
@@ -150,5 +157,5 @@ void Popup_OfflineIncome::Announce() {
     Popups::Popup_Reward* display = Popups::Popup_Reward::Instance();
     if (display == nullptr || display->gameObject().destroyPending()) return;
     if (totalIncome >= Rewards::OfflineEarnings::MinimumIncome)
-        display->ShowReward(ThumbnailCash, "$" + Config::TextMechanic::FormatText(totalIncome, 3));
+        display->ShowRewardNext(ThumbnailCash, "$" + Config::TextMechanic::FormatText(totalIncome, 3));
 }

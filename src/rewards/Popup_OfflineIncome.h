@@ -59,6 +59,10 @@ public:
     void Income5x();
     /// Closes the window through the stack (its close button).
     void Close();
+    /// Announces now if the window has left the stack without being hidden on the way out, as when the
+    /// stack closes every window while this one waits hidden under another. Returns whether nothing is
+    /// left to announce (announced already, or never opened with an income).
+    bool AnnounceIfClosed();
 
     void OnAdWatched() override;
     void OnAdClosed() override;

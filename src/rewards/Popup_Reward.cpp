@@ -60,10 +60,22 @@ void Popup_Reward::Update() {
     }
     Countdown(BoostTimeIcon, actualIntervalTime, now >= settings.getInt("gold_multiplier_time"));
     Countdown(BoostCashIcon, actualIntervalCash, true);
+    if (offlineWaiting) WatchOfflineIncome();
+}
+
+void Popup_Reward::WatchOfflineIncome() {
+    auto* popup = OfflineIncome != nullptr ? OfflineIncome->GetComponent<Popup_OfflineIncome>() : nullptr;
+    offlineWaiting = popup != nullptr && !popup->AnnounceIfClosed();
 }
 
 void Popup_Reward::Countdown(Engine::GameObject* icon, float& remaining, bool allowed) {
-    if (icon == nullptr || icon->GetComponent<Helpers::UI::ShowAfterLvl>() != nullptr) return;
+    if (icon == nullptr) return;
+    if (auto* gate = icon->GetComponent<Helpers::UI::ShowAfterLvl>()) {
+        // Locked: the countdown starts once the gate goes, and it alone brings the icon, so the gate must
+        // not show it as it lifts.
+        gate->ShowOnReach = false;
+        return;
+    }
     remaining -= Engine::Time::deltaTime();
     if (remaining <= 0 && allowed)
         icon->SetActive(true);
@@ -89,14 +101,29 @@ void Popup_Reward::ShowReward(const Engine::Sprite* sprite, std::string text) {
     if (RewardAnimator != nullptr) RewardAnimator->Play(AppearState);
     if (RewardWhiteEffect != nullptr) RewardWhiteEffect->Play();
     if (RewardCount != nullptr) RewardCount->text(std::move(text));
-    StartCoroutine(CloseReward());
+    StartCoroutine(CloseReward(shownSince));
 }
 
-Engine::Routine Popup_Reward::CloseReward() {
+void Popup_Reward::ShowRewardNext(const Engine::Sprite* sprite, std::string text) {
+    if (RewardPopup == nullptr) return;
+    if (RewardPopup->activeSelf())
+        nextRewards.emplace_back(sprite, std::move(text));
+    else
+        ShowReward(sprite, std::move(text));
+}
+
+Engine::Routine Popup_Reward::CloseReward(std::uint32_t showing) {
     co_await Engine::WaitForSeconds{RewardDestroyTime};
     OnRewardClosed.Invoke();
+    // The display this routine was started for already went, and what shows now has its own routine.
+    if (showing != shownSince) co_return;
+    ++shownSince;
     if (RewardPopup != nullptr) RewardPopup->SetActive(false);
     if (RewardWhiteEffect != nullptr) RewardWhiteEffect->Stop();
+    if (nextRewards.empty()) co_return;
+    auto [sprite, text] = std::move(nextRewards.front());
+    nextRewards.pop_front();
+    ShowReward(sprite, std::move(text));
 }
 
 void Popup_Reward::OpenOfflineIncome(std::int32_t timeStampOffline, bool instantDestroy) {
@@ -112,6 +139,7 @@ Engine::Routine Popup_Reward::OpenOffline(std::int32_t timeStampOffline, bool in
     auto* popup = OfflineIncome->GetComponent<Popup_OfflineIncome>();
     if (popup == nullptr) co_return;
     popup->Open(timeStampOffline);
+    offlineWaiting = true;
 }
 
 } // namespace Quorlan::Tapstride::Popups

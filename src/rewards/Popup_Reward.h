@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "config/ConVarValue.h"
 #include "engine/core/Event.h"
@@ -68,6 +70,10 @@ public:
     /// Shows `sprite` and `text` for RewardDestroyTime seconds. A second call while one shows replaces both;
     /// the display goes when the first of the two times runs out.
     void ShowReward(const Engine::Sprite* sprite, std::string text);
+    /// Shows `sprite` and `text` now when nothing is on display, otherwise as soon as what is on display
+    /// goes: for an announcement that arrives just after another and must not cover it. `sprite` must live
+    /// until then.
+    void ShowRewardNext(const Engine::Sprite* sprite, std::string text);
     /// Opens the welcome-back income for the save stamp `timeStampOffline`, OfflineDelay seconds from now
     /// unless `instantDestroy` (the daily reward closed without being shown).
     void OpenOfflineIncome(std::int32_t timeStampOffline, bool instantDestroy);
@@ -84,7 +90,9 @@ protected:
 private:
     void BlockBoostAccount(const Config::Value& newValue);
     void BlockBoostTime(const Config::Value& newValue);
-    Engine::Routine CloseReward();
+    Engine::Routine CloseReward(std::uint32_t showing);
+    /// The welcome-back window's announcement, once it has left the stack without being hidden on the way.
+    void WatchOfflineIncome();
     /// Counts an icon's interval down and shows it once due (and `allowed`); hides it otherwise.
     static void Countdown(Engine::GameObject* icon, float& remaining, bool allowed);
 
@@ -95,6 +103,12 @@ private:
     Engine::Subscription boostAccountTaken;
     Engine::Subscription boostTimeTaken;
     bool offlineOpened = false;
+    /// The welcome-back window is open and has not yet announced what it paid.
+    bool offlineWaiting = false;
+    /// Counts the times the display went: a closing routine started before the display last went has
+    /// nothing left to close.
+    std::uint32_t shownSince = 0;
+    std::deque<std::pair<const Engine::Sprite*, std::string>> nextRewards;
 };
 
 } // namespace Quorlan::Tapstride::Popups

@@ -6,6 +6,7 @@
 #include "engine/res/Resources.h"
 #include "player/ItemType.h"
 #include "player/PlayerAccount.h"
+#include "rewards/CashCredit.h"
 
 namespace Quorlan::Tapstride::Popups {
 
@@ -20,17 +21,20 @@ float RewardBox::CashAmount() const {
 std::string RewardBox::AmountText() const {
     // The amount itself, as the header shows cash: its first three digits before the letter would read ten
     // times too much for 3600 ("360K").
-    if (Type == RewardType::CASH) return "$" + Config::TextMechanic::FormatText(CashAmount(), 1);
+    if (Type == RewardType::CASH) return CashText(CashAmount());
     return Config::TextMechanic::FormatText(static_cast<float>(Count), 3);
 }
 
-void RewardBox::GiveReward(std::string_view source) const {
+std::string RewardBox::CashText(float amount) {
+    return "$" + Config::TextMechanic::FormatText(amount, 1);
+}
+
+std::string RewardBox::GiveReward(std::string_view source) const {
     Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-    if (account == nullptr) return;
+    if (account == nullptr) return {};
     switch (Type) {
     case RewardType::CASH:
-        account->Cash(account->Cash() + CashAmount());
-        break;
+        return CashText(static_cast<float>(Tapstride::Rewards::CreditCash(*account, CashAmount())));
     case RewardType::BOXES:
         account->AddBoxes(static_cast<float>(Count), Player::ItemType::Reward, source);
         break;
@@ -41,6 +45,7 @@ void RewardBox::GiveReward(std::string_view source) const {
         account->AddExperiencePoints(Count);
         break;
     }
+    return std::to_string(Count);
 }
 
 std::vector<RewardBox> RewardBox::LoadCycle(std::string_view path) {

@@ -27,8 +27,12 @@ struct RewardBox {
     [[nodiscard]] float CashAmount() const;
     /// What a cell and today's display show: the cash amount ("$3.6K"), or the count.
     [[nodiscard]] std::string AmountText() const;
-    /// Pays the reward through the player account, `source` naming it for analytics.
-    void GiveReward(std::string_view source) const;
+    /// A cash amount as the cells show it ("$3.6K").
+    [[nodiscard]] static std::string CashText(float amount);
+    /// Pays the reward through the player account, `source` naming it for analytics, and returns what the
+    /// player got as the reward display shows it: the cash credited (doubled while the time boost runs),
+    /// or the count.
+    std::string GiveReward(std::string_view source) const;
 
     /// The cycle as the content file lists it, in order. Raises Engine::ContentError naming the entry when
     /// an entry has an unknown type or a count below 1.

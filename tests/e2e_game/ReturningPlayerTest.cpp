@@ -10,6 +10,7 @@
 #include "SceneQueries.h"
 #include "ScriptedAdverts.h"
 #include "config/Settings.h"
+#include "config/Timestamp.h"
 #include "engine/scene/EngineLoop.h"
 #include "engine/scene/GameObject.h"
 #include "platform/app/FakeAppControl.h"
@@ -204,6 +205,49 @@ TEST_F(Launches, FiveTimesWithoutTheGoldOpensTheBoostsAndTheWelcomeBackWaitsUnde
     EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 5), "$18.0");
     EXPECT_NEAR(Cash() - cash, 0, 2); // paid when shown, not again on closing
     EXPECT_EQ(UIManager::Instance()->ScreenCount(), 0u);
+}
+
+TEST_F(Launches, AFreeRewardClosingEveryWindowAnnouncesTheWelcomeBackWaitingUnderneathOnceAfterItsOwn) {
+    FirstStart();
+    Launch(5 * Hour);
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nseconds 0.5");
+    Player::PlayerAccount::Instance()->Gold(4);
+    Run("seconds 3");
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    const float cash = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Get5x\nframes 2");
+    ASSERT_TRUE(Shown("CanvasMain/BoostWindow"));
+    // The free gold pays and closes every window, the welcome back waiting underneath with them.
+    Run("tap CanvasMain/BoostWindow/Panel/Free_GOLD/Claim\nframes 2");
+    EXPECT_EQ(Gold(), 4 + 5);
+    EXPECT_EQ(UIManager::Instance()->ScreenCount(), 0u);
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count"), "5") << "the gold first, not covered";
+    Run("seconds 2.6");
+    ASSERT_TRUE(Shown("CanvasMain/Rewards/RewardPopup"));
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 5), "$18.0");
+    Run("seconds 3");
+    EXPECT_FALSE(Shown("CanvasMain/Rewards/RewardPopup")) << "announced once";
+    EXPECT_FALSE(Shown("CanvasMain/OfflineIncome"));
+    EXPECT_NEAR(Cash() - cash, 6, 4); // paid when shown, not again: the seconds' own income only
+}
+
+TEST_F(Launches, DuringATimeBoostTheDailyCashAndTheWelcomeBackAnnounceWhatTheyCreditedDoubled) {
+    FirstStart();
+    // A time boost taken before quitting, still running at the next launch.
+    Registry().setValue("gold_multiplier_time", static_cast<std::int32_t>(Config::Timestamp::time() + 10 * Hour));
+    Launch(Hour);
+    const float before = Cash();
+    Run("tap CanvasMain/DailyReward/Panel/Claim\nframes 2");
+    // The first day's hour of the $1 a second income, doubled.
+    EXPECT_NEAR(Cash() - before, 7200, 4);
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count"), "$7.2K");
+    Run("seconds 4");
+    ASSERT_TRUE(Shown("CanvasMain/OfflineIncome"));
+    const float beforeIncome = Cash();
+    Run("tap CanvasMain/OfflineIncome/Panel/Close\nframes 2");
+    EXPECT_EQ(TextAt("CanvasMain/Rewards/RewardPopup/Count").substr(0, 4), "$7.2");
+    EXPECT_NEAR(Cash() - beforeIncome, 0, 4);
+    EXPECT_NEAR(beforeIncome - before, 2 * 3600 + 2 * 3600, 30);
 }
 
 TEST_F(Launches, SixteenDaysRunThroughTheCycleAMissedDayDoesNotResetAndADateMovedBackPaysNothing) {

@@ -159,6 +159,35 @@ TEST_F(BoostPopupsTest, EachKindOfRewardPaysItsAmountForEachChoice) {
     EXPECT_NE(std::find(events.begin(), events.end(), "Reward AD BoostAccount TypeMINUTES Count 5"), events.end());
 }
 
+TEST_F(BoostPopupsTest, CashTakenDuringATimeBoostIsAnnouncedAsCreditedDoubled) {
+    Engine::GameObject& announcement = UIElement("RewardPopup", {0, 0, 100, 100});
+    display->RewardPopup = &announcement;
+    display->RewardCount = &UIElement("Count", {0, 0, 100, 20}, &announcement).AddComponent<Engine::Text>();
+    settings.setValue("dollars_per_second", 2.0f);
+    settings.setValue("accessories_bonus", 1.0f);
+    settings.setValue("gold_multiplier_time", Now() + 600);
+    struct Case {
+        Rewards type;
+        int count;
+        double credited;
+        const char* announced;
+    };
+    // 1000 taps at 2 a second make 200, five minutes 600: both doubled while the boost runs.
+    const Case cases[] = {{Rewards::CLICK_1000, 1, 400, "$400 "}, {Rewards::MINUTES, 5, 1200, "$1.200K"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Popup_BoostAccount::NameOf(c.type));
+        Popup_BoostAccount& popup = AccountBoost({{c.type, nullptr, c.count, ""}});
+        ASSERT_TRUE(popup.Open());
+        const double cash = account->Cash();
+        popup.Income1x();
+        EXPECT_DOUBLE_EQ(account->Cash() - cash, c.credited);
+        EXPECT_EQ(display->RewardCount->text(), c.announced);
+        Seconds(3);
+        Engine::Destroy(popup.gameObject());
+        Frame();
+    }
+}
+
 TEST_F(BoostPopupsTest, TakenOnceTheOfferIsSpentAndTheWindowGoes) {
     Popup_BoostAccount& popup = AccountBoost({{Rewards::GOLD, nullptr, 3, ""}});
     ASSERT_TRUE(popup.Open());

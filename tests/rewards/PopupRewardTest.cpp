@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/Popup_Reward.h"
 #include "support/GameFixture.h"
+#include "ui/helpers/ShowAfterLvl.h"
 
 namespace Quorlan::Tapstride::Testing {
 namespace {
@@ -90,6 +91,48 @@ TEST_F(PopupRewardTest, ARewardShowsItsTextAndGoesWhenTheFirstOfTwoDisplaysRunsO
     EXPECT_EQ(closed, 1);
     Frames(5, 0.25);
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(PopupRewardTest, ALateAnnouncementWaitsForTheOneOnDisplayAndThenStaysItsFullTime) {
+    display->ShowReward(nullptr, "5");
+    Frames(4, 0.25);
+    display->ShowReward(nullptr, "3"); // replaces, with a second closing routine due at 3 s
+    Frames(2, 0.25);
+    display->ShowRewardNext(nullptr, "$18K");
+    EXPECT_EQ(count->text(), "3") << "not over the one just made";
+    Frames(2, 0.25); // 2 s: the first routine closes the display and the waiting one shows
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(count->text(), "$18K");
+    Frames(4, 0.25); // 3 s: the replaced display's routine has nothing left to close
+    EXPECT_TRUE(popup->activeSelf());
+    Frames(4, 0.25);
+    EXPECT_FALSE(popup->activeSelf());
+
+    display->ShowRewardNext(nullptr, "7");
+    EXPECT_TRUE(popup->activeSelf()) << "nothing on display: shown at once";
+    EXPECT_EQ(count->text(), "7");
+}
+
+TEST_F(PopupRewardTest, ALockedIconNeverShowsBeforeItsCountdownFromTheUnlockIsDue) {
+    Config::Settings& settings = Config::Settings::Instance();
+    settings.setValue("player_lvl", 1);
+    cashIcon->SetActive(true);
+    cashIcon->AddComponent<Helpers::UI::ShowAfterLvl>(2);
+    Frames(20 * 4, 0.25);
+    EXPECT_FALSE(cashIcon->activeSelf()) << "locked, past its first interval";
+
+    settings.setValue("player_lvl", 2);
+    EXPECT_FALSE(cashIcon->activeSelf());
+    int frames = 0;
+    while (!cashIcon->activeSelf() && frames < 12 * 4) {
+        Frame(0.25);
+        ++frames;
+        if (frames < 10 * 4) {
+            ASSERT_FALSE(cashIcon->activeSelf()) << "frame " << frames;
+        }
+    }
+    EXPECT_TRUE(cashIcon->activeSelf());
+    EXPECT_LE(frames, 10 * 4 + 2) << "due ten seconds after the unlock";
 }
 
 } // namespace

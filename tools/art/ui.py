@@ -38,6 +38,32 @@ def message_panel():
     return svg
 
 
+def reward_card():
+    """The reward display: a white card framed in gold, under a gold band that carries its title."""
+    svg = Svg(140, 144)
+    soft_shadow(svg, 2, 0, 136, 136, 22)
+    svg.rect(2, 0, 136, 136, rx=22, fill=P.GOLD_EDGE)
+    svg.rect(2, 0, 136, 133, rx=22, fill=P.GOLD)
+    svg.rect(14, 5, 112, 4, rx=2, fill=P.GOLD_LIGHT, opacity=0.9)
+    svg.rect(7, 50, 126, 78, rx=16, fill=P.GOLD_EDGE)
+    svg.rect(7, 52, 126, 76, rx=16, fill=P.PANEL)
+    return svg
+
+
+def reward_rays():
+    """Pale gold rays behind a reward's picture, fading out towards their ends."""
+    svg = Svg(256, 256)
+    fade = svg.radial(128, 128, 128, [(0, P.GOLD_LIGHT, 0.95), (0.35, P.GOLD, 0.55), (1, P.GOLD, 0)])
+    for ray in range(12):
+        a = 2 * math.pi * ray / 12
+        half = math.pi / 24
+        tips = [(128 + 128 * math.cos(a + side * half), 128 + 128 * math.sin(a + side * half)) for side in (-1, 1)]
+        svg.polygon([(128, 128)] + tips, fill=fade)
+    glow = svg.radial(128, 128, 72, [(0, P.GOLD_LIGHT, 0.9), (1, P.GOLD_LIGHT, 0)])
+    svg.circle(128, 128, 72, fill=glow)
+    return svg
+
+
 def row_panel():
     """Light rounded card for list rows inside a panel (shop, research, achievements)."""
     svg = Svg(80, 80)
@@ -483,6 +509,8 @@ def sprites():
         ("ui/panel.svg", panel, "window panel, white, radius 18, drop shadow in the bottom 8 units", (22, 22, 22, 30)),
         ("ui/message_panel.svg", message_panel, "message box panel with a navy title band (top 26 units)",
          (22, 22, 30, 30)),
+        ("ui/reward_card.svg", reward_card, "reward display card: gold frame, gold title band (top 52 units)",
+         (24, 24, 70, 32)),
         ("ui/row_panel.svg", row_panel, "light card for list rows inside panels", (16, 16, 16, 18)),
         ("ui/counter_pill.svg", counter_pill, "translucent pill behind header counters", (22, 22, 21, 21)),
         ("ui/price_pill.svg", price_pill, "opaque navy pill behind prices on light cards", (20, 20, 20, 22)),
@@ -517,6 +545,7 @@ def sprites():
         ("ui/brush.svg", brush, "cleaning brush; bristle centre at (48, 80)", None),
         ("ui/hint_arrow.svg", hint_arrow, "hint arrow pointing down; tip at (32, 92)", None),
         ("effects/tap_burst.svg", tap_burst, "tap burst particle", None),
+        ("effects/reward_rays.svg", reward_rays, "rays behind a reward's picture on the reward display", None),
         ("effects/micro_shoe.svg", lambda: sneaker.micro_shoe_svg(), "micro shoe thrown off by taps", None),
         ("effects/dirt_overlay.svg", dirt_overlay, "dirt over the main sneaker (same 360 x 260 frame as the skins)",
          None),

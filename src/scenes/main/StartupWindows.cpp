@@ -2,10 +2,12 @@
 
 #include "ads/Button_IgnoreAd.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
@@ -30,6 +32,10 @@ namespace Quorlan::Tapstride::Scenes::MainScene {
 namespace {
 
 using Engine::TextAnchor;
+
+constexpr std::string_view RewardCard = "sprites/ui/reward_card";
+constexpr std::string_view RewardRays = "sprites/effects/reward_rays";
+constexpr std::string_view RewardAppear = "anim/main/RewardAppear";
 
 /// A start-up window: its panel centred on the canvas, the toolbar hidden while it is up.
 Kit::Frame StartupFrame(Engine::GameObject& canvas, std::string name, std::string_view title, Engine::Vector2 size) {
@@ -58,20 +64,57 @@ Engine::Button& LabelledButton(Engine::GameObject& parent, std::string name, Eng
     return button;
 }
 
-/// The reward display: a pill with the reward's picture and amount over the middle of the screen.
+/// Gold sparks thrown out of the prize as the card appears, falling and fading around it.
+Engine::ParticleSettings RewardSparks() {
+    Engine::ParticleSettings sparks;
+    sparks.maxParticles = 24;
+    sparks.burstOnPlay = 18;
+    sparks.startLifetime = {0.7f, 1.1f};
+    sparks.startSpeed = {160, 320};
+    sparks.direction = 90;
+    sparks.spread = 360;
+    sparks.gravity = 360;
+    sparks.startSize = {18, 30};
+    sparks.endSizeScale = 0.4f;
+    sparks.rotationSpeed = {-180, 180};
+    // Gold, not white: they must show on the white card as well as over the navy screen.
+    sparks.startColor = Kit::Palette::Gold;
+    sparks.endColor = Kit::Hex(0xF5C242, 0);
+    return sparks;
+}
+
+/// The reward card: framed in gold with its own title band, so that it reads as a prize over the navy
+/// main screen and over a white window alike; the prize pops in over slowly turning rays, with sparks.
 Popups::Popup_Reward& BuildRewardDisplay(Engine::GameObject& canvas) {
     Engine::GameObject& holder = Kit::Fill(canvas, "Rewards");
     auto& display = holder.AddComponent<Popups::Popup_Reward>();
-    Engine::GameObject& popup = Kit::Place(holder, "RewardPopup", {320, 560}, {300, 260});
-    Kit::Card(popup, Kit::Sprites::MessagePanel);
+    const Engine::Vector2 size{320, 320};
+    Engine::GameObject& popup = Kit::Place(holder, "RewardPopup", {320, 560}, size);
+    Kit::Card(popup, RewardCard);
+    popup.AddComponent<Engine::CanvasGroup>();
     popup.AddComponent<Engine::Animator>();
     popup.AddComponent<PopupEffect>();
-    Engine::Image& picture = Kit::Icon(Kit::Place(popup, "Sprite", {150, 160}, {128, 128}), "sprites/icons/gift_128");
-    Engine::Text& count = Kit::Label(Kit::Place(popup, "Count", {150, 52}, {260, 56}), "", Kit::Type::Header,
-                                     Kit::Palette::TextOnLight, TextAnchor::MiddleCenter, Kit::Weight::Bold);
+    Engine::GameObject& title = Kit::Place(popup, "Title", {size.x / 2, size.y - 27}, {size.x - 40, 44});
+    Kit::Label(title, "Reward!", Kit::Type::Title, Kit::Palette::TextOnDark, TextAnchor::MiddleCenter,
+               Kit::Weight::Bold);
+    Kit::Outlined(title, 2);
+    Engine::GameObject& prize = Kit::Place(popup, "Prize", {size.x / 2, 158}, {200, 200});
+    Kit::Picture(Kit::Place(prize, "Rays", {100, 100}, {220, 220}), RewardRays);
+    Engine::Image& picture = Kit::Icon(Kit::Place(prize, "Sprite", {100, 100}, {128, 128}), "sprites/icons/gift_128");
+    auto& appear = prize.AddComponent<Engine::Animator>();
+    appear.runtimeAnimatorController(Engine::Resources::LoadAnimatorController(RewardAppear));
+    Engine::Text& count = Kit::Label(Kit::Place(popup, "Count", {size.x / 2, 40}, {size.x - 40, 52}), "",
+                                     Kit::Type::Title, Kit::Palette::TextOnLight, TextAnchor::MiddleCenter,
+                                     Kit::Weight::Bold);
+    Engine::GameObject& sparks = Kit::Place(popup, "Sparks", {size.x / 2, 158}, {64, 64});
+    auto& effect = sparks.AddComponent<Engine::ParticleSystem>();
+    effect.settings(RewardSparks());
+    effect.sprite(Engine::Resources::LoadSprite("sprites/effects/tap_burst"));
     display.RewardPopup = &popup;
     display.RewardSprite = &picture;
     display.RewardCount = &count;
+    display.RewardAnimator = &appear;
+    display.RewardWhiteEffect = &effect;
     popup.SetActive(false);
     return display;
 }

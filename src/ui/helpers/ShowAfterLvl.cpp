@@ -23,7 +23,7 @@ void ShowAfterLvl::OnLevelChanged(const Config::Value& newValue) {
     const auto* level = std::get_if<std::int32_t>(&newValue);
     if (level == nullptr || *level < Level) return;
     Engine::Destroy(*this);
-    gameObject().SetActive(true);
+    if (ShowOnReach) gameObject().SetActive(true);
     levelChanged.Reset();
 }
 
