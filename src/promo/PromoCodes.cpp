@@ -15,9 +15,16 @@ PromoRedeemer& PromoCodes::Redeemer() {
     return *redeemer;
 }
 
+bool PromoCodes::ReadyToSettleTheLastRun() const {
+    // Into balances that were loaded, and only where the payment can be saved.
+    if (!Save::LoadGate::SavesAllowed()) return false;
+    const Player::PlayerAccount* account = Player::PlayerAccount::Instance();
+    if (account == nullptr || !account->isActiveAndEnabled()) return false;
+    return !shownToThePlayer || shownToThePlayer();
+}
+
 void PromoCodes::Update() {
-    // Paid into balances that were loaded, and only where the payment can be saved.
-    if (!lastRunSettled && Player::PlayerAccount::Instance() != nullptr && Save::LoadGate::SavesAllowed()) {
+    if (!lastRunSettled && ReadyToSettleTheLastRun()) {
         lastRunSettled = true;
         Redeemer().PayUnpaidFromLastRun();
     }

@@ -149,9 +149,12 @@ TEST_F(GamePromoSaveTest, ADoubledRewardIsOnDiskWhileItsAdvertPlaysAndLeavesWith
 TEST_F(GamePromoSaveTest, AKeptRewardIsPaidOnceTheSceneRunsButNotInARunWhoseLoadFailed) {
     Testing::LogCapture log;
     Config::Settings::Instance().setValue("promo_unpaid_reward", std::string("3:50"));
+    bool shown = false;
+    Create("PromoCodes").AddComponent<PromoCodes>().shownToThePlayer = [&shown] { return shown; };
+    Frames(2);
+    EXPECT_FLOAT_EQ(account->Gold(), 50) << "not behind the loading screen";
+    shown = true;
     Save::LoadGate::Failed("the settings table is damaged");
-    Engine::GameObject& root = Create("PromoCodes");
-    root.AddComponent<PromoCodes>();
     Frames(2);
     EXPECT_FLOAT_EQ(account->Gold(), 50) << "balances that did not load are not paid into";
     EXPECT_EQ(Stored("promo_unpaid_reward"), std::nullopt) << "and nothing is saved over the failed load";
