@@ -7,6 +7,7 @@
 #include "config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -118,6 +119,9 @@ void Popup_DailyReward::OnDisable() {
     // Closed by the stack (a tap outside) before anything was settled: the player passed on today's claim,
     // which stays for the next start, and the run goes on as after a claim.
     if (!decided || settled || Windows == nullptr || Windows->IsOpen(gameObject())) return;
+    // The scene going with the game: there is no welcome-back window left to open, and the claim (and the
+    // time away) wait for the next start.
+    if (const Engine::Scene* scene = gameObject().scene(); scene != nullptr && !scene->isLoaded()) return;
     Finish(!claimed);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerAccount.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "ui/navigation/UIManager.h"
 
@@ -102,6 +103,21 @@ TEST_F(Launches, TheFirstStartAsksForPrivacyThenTheFirstSneakerAndLaterStartsGoS
     Launch(Hour);
     EXPECT_EQ(GameSession::Find("CanvasMain/Privacy"), nullptr);
     EXPECT_EQ(GameSession::Find("CanvasMain/FirstShoe"), nullptr);
+    EXPECT_TRUE(Shown("CanvasMain/DailyReward"));
+    EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
+}
+
+TEST_F(Launches, QuittingWithTheDailyRewardOpenLeavesItForTheNextStartAndLogsNoError) {
+    FirstStart();
+    Launch(Hour);
+    ASSERT_TRUE(Shown("CanvasMain/DailyReward"));
+    {
+        // The window goes with the scene: it must not try to open the welcome-back window on the way out.
+        LogCapture log;
+        End();
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    }
+    Launch(Hour);
     EXPECT_TRUE(Shown("CanvasMain/DailyReward"));
     EXPECT_EQ(Registry().getInt("dailyreward_dayinrow"), 0);
 }

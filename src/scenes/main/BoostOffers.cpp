@@ -26,7 +26,9 @@ namespace {
 
 using Engine::TextAnchor;
 
-/// The gentle nudge an offer's icon gives while it waits on the main screen.
+/// Three gentle nudges an offer's icon gives each time it appears on the main screen. Then it stands still:
+/// an icon that kept moving would redraw the screen all the time it waits, and an idle screen should cost
+/// next to nothing.
 constexpr std::string_view OfferNudge = "anim/main/BoostOffer";
 
 /// A wide offer button: its payment's picture at the left (advert or gold bar), the label beside it.
