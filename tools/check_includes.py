@@ -44,8 +44,9 @@ UNITS = {
     "accessories": ["collections", "persistence"],
     "skins": ["accessories"],
     "rewards": ["tokens", "skins", "tapping", "ads"],
-    # Redeeming promo codes: the answer, the payment, the advert that doubles it, the reward display.
-    "promo": ["rewards"],
+    # Redeeming promo codes: the answer, the payment, the advert that doubles it, the reward display, and
+    # the save that keeps an accepted reward until it is paid.
+    "promo": ["rewards", "save"],
     "achievements": ["rewards"],
     # Above the managers it saves.
     "save": ["tokens", "skins", "rewards", "achievements"],

@@ -101,6 +101,10 @@ void Settings::LoadDefaults() {
     // server, and nothing a player does in the game changes where codes go or whom it trusts.
     add(std::make_unique<ConVarStringRemote>("promo_server_url", "https://127.0.0.1:8443", No, No));
     add(std::make_unique<ConVarStringRemote>("promo_ca_file", "", No, No));
+    // A promo reward the server has accepted (it has used the code up) and the game has not paid yet, as
+    // "type:count"; "" for none. Saved with the balances it is paid into, in the same table, so that one
+    // save holds a payment and the record's clearing together; reset with those balances by a prestige.
+    add(std::make_unique<ConVarString>("promo_unpaid_reward", "", No, Saved));
 }
 
 } // namespace Quorlan::Tapstride::Config

@@ -8,7 +8,9 @@
 #include "platform/http/IHttpClient.h"
 #include "platform/network/IReachability.h"
 #include "player/PlayerAccount.h"
+#include "promo/UnpaidPromoReward.h"
 #include "rewards/Popup_Reward.h"
+#include "save/SaveGuard.h"
 #include "ui/helpers/Message.h"
 
 namespace Quorlan::Tapstride::Promo {
@@ -67,6 +69,14 @@ PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
     };
     hooks.showMessage = [](std::string_view message) { Helpers::UI::Message::ShowBox(message); };
     hooks.closeWindows = std::move(closeWindows);
+    hooks.unpaid = [] { return Config::Settings::Instance().getString(UnpaidRewardKey); };
+    hooks.keepUnpaid = [](std::string record) { Config::Settings::Instance().setValue(UnpaidRewardKey, std::move(record)); };
+    // A whole save rather than the one row: a payment's balances are only sound on disk together with
+    // everything bought from them, in the other tables. The guard also keeps a save from being written
+    // over one that failed to load, and after the save was wiped.
+    hooks.saveNow = [] {
+        if (Save::SaveGuard* guard = Save::SaveGuard::Instance()) guard->SaveGame();
+    };
     return hooks;
 }
 

@@ -11,7 +11,8 @@ namespace Quorlan::Tapstride::Promo {
 /// server and its authority from "promo_server_url" and "promo_ca_file", the advert facade, income from
 /// "dollars_per_second" and "accessories_bonus", payment into the player's account ("Promocodes"), and
 /// messages in the game's message box, the reward on the shared reward display (Popup_Reward; a message
-/// box in a scene without one). `closeWindows` closes the open windows after a payment.
+/// box in a scene without one). An accepted reward not paid yet is kept in "promo_unpaid_reward" and saved
+/// through the scene's save guard. `closeWindows` closes the open windows after a payment.
 [[nodiscard]] PromoHooks GamePromoHooks(std::function<void()> closeWindows);
 
 /// The settings that name the server (https://host[:port]) and the certificate file of the authority that

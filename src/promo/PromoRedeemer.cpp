@@ -6,6 +6,7 @@
 #include "platform/http/IHttpClient.h"
 #include "promo/PromoAnswer.h"
 #include "promo/PromoCodeCheck.h"
+#include "promo/UnpaidPromoReward.h"
 
 namespace Quorlan::Tapstride::Promo {
 
@@ -57,6 +58,12 @@ void PromoRedeemer::Apply(std::string_view body, bool showAds) {
         return;
     }
     waiting = reward;
+    // On disk before the advert starts: whatever ends the run while it plays, the reward is not lost.
+    // (A type this version cannot pay has nothing to keep.)
+    if (std::string record = UnpaidRecord(reward); ReadUnpaidRecord(record)) {
+        hooks.keepUnpaid(std::move(record));
+        hooks.saveNow();
+    }
     try {
         hooks.ads().ShowRewardAd(this, "Promocode boost", true);
     } catch (const Ads::NotAdCachedException&) {
@@ -82,14 +89,30 @@ void PromoRedeemer::OnAdClosed() {
 }
 
 void PromoRedeemer::GivePlayerReward(const Reward& reward) {
-    const PromoPayment payment = PaymentFor(reward, hooks.dollarsPerSecond(), hooks.accessoriesBonus());
-    if (payment.currency == PromoPayment::Currency::None) {
-        hooks.showMessage(TooOldMessage);
-    } else {
-        hooks.pay(payment);
-        hooks.announce(payment);
-    }
+    if (!Pay(reward)) hooks.showMessage(TooOldMessage);
     hooks.closeWindows();
+}
+
+bool PromoRedeemer::Pay(const Reward& reward) {
+    const PromoPayment payment = PaymentFor(reward, hooks.dollarsPerSecond(), hooks.accessoriesBonus());
+    if (payment.currency == PromoPayment::Currency::None) return false;
+    // The payment and the cleared record reach the disk in one save, or neither does.
+    hooks.pay(payment);
+    hooks.keepUnpaid({});
+    hooks.saveNow();
+    hooks.announce(payment);
+    return true;
+}
+
+void PromoRedeemer::PayUnpaidFromLastRun() {
+    const std::string record = hooks.unpaid();
+    if (record.empty()) return;
+    if (const std::optional<Reward> reward = ReadUnpaidRecord(record)) {
+        Pay(*reward);
+        return;
+    }
+    Engine::Log::Error("The promo reward kept from the last run cannot be read (\"" + record + "\"); it is dropped");
+    hooks.keepUnpaid({});
 }
 
 } // namespace Quorlan::Tapstride::Promo

@@ -42,11 +42,22 @@ struct PromoHooks {
     std::function<void(const PromoPayment&)> announce;
     std::function<void(std::string_view)> showMessage;
     std::function<void()> closeWindows;
+    /// The saved record of a reward the server accepted and the game has not paid ("" for none, see
+    /// UnpaidPromoReward.h): read, and set.
+    std::function<std::string()> unpaid;
+    std::function<void(std::string)> keepUnpaid;
+    /// Puts the game's whole state on disk now, in one transaction (nothing when saving is refused).
+    std::function<void()> saveNow;
 };
 
 /// Redeeming one code at a time: checks what was typed, posts it with the device id, reads the answer,
 /// pays (doubled after an advert). It belongs to the game, not to the window, so that a reward whose
 /// answer arrives after the window closed, or whose advert ends after it, is still paid and announced.
+///
+/// The server has used the code up once it accepts it, so no accepted reward may live only in memory: one
+/// that waits for its advert is kept in the save and saved at once, and a payment clears it in the same
+/// save that holds the payment. A run that ends in between leaves the record, and the next start pays it
+/// plainly (PayUnpaidFromLastRun); a run that ends before that save has neither, so nothing is paid twice.
 class PromoRedeemer final : public Ads::RewardAdRequest {
 public:
     PromoRedeemer(Platform::IHttpClient& http, PromoServer server, PromoHooks hooks);
@@ -65,9 +76,17 @@ public:
     void OnAdWatched() override;
     void OnAdClosed() override;
 
+    /// At the start of a run, once the game can pay and save: pays a reward the last run accepted and did
+    /// not pay, plainly, announces it and clears its record in the same save. A record that cannot be read
+    /// pays nothing, is logged and cleared. Leaves the open windows as they are.
+    void PayUnpaidFromLastRun();
+
 private:
     void Apply(std::string_view body, bool showAds);
+    /// Pays and announces, then closes the windows.
     void GivePlayerReward(const Reward& reward);
+    /// Pays, clears the kept record, saves, announces; false for a type that pays nothing.
+    bool Pay(const Reward& reward);
 
     Platform::IHttpClient& http;
     std::function<PromoServer()> server;

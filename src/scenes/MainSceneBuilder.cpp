@@ -10,6 +10,7 @@
 #include "scenes/main/MainSceneParts.h"
 #include "ui/helpers/ErrorCanvas.h"
 #include "ui/helpers/MessageBoxTemplate.h"
+#include "ui/loading/LoadingScreen.h"
 #include "ui/navigation/UIManager.h"
 
 namespace Quorlan::Tapstride::Scenes {
@@ -52,6 +53,10 @@ std::vector<Engine::SceneBuildStep> MainSceneBuilder::Steps() {
             auto& promoCodes = scene.CreateRoot("PromoCodes").AddComponent<Promo::PromoCodes>();
             promoCodes.closeWindows = [] {
                 if (auto* navigation = Helpers::UI::UIManager::Instance()) navigation->CloseWindow();
+            };
+            promoCodes.shownToThePlayer = [] {
+                const auto* loading = Engine::GameObject::FindObjectOfType<LoadingScreen>();
+                return loading == nullptr || loading->Finished();
             };
             MainScene::BuildShellWindows(*build->canvas, build->tuning, build->click, windows, promoCodes);
             MainScene::BuildToolbar(*build->canvas, build->tuning, windows, build->click);

@@ -167,7 +167,7 @@ TEST_F(SettingsTest, IncrementConVarRaisesNumbersAndLeavesOtherKindsAlone) {
 
 TEST_F(SettingsTest, AddNewConVarRefusesAKeyThatIsAlreadyThere) {
     settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
-    EXPECT_EQ(settings.Count(), 48u);
+    EXPECT_EQ(settings.Count(), 49u);
     EXPECT_THROW(settings.AddNewConVar(std::make_unique<ConVarInteger>("player_lvl", 1, true, true)),
                  std::invalid_argument);
     EXPECT_EQ(settings.getInt("player_lvl"), 1);
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, ReloadingDefaultsResetsTheSameObjectsQuietlyAndDropsFeature
     settings.AddNewConVar(std::make_unique<ConVarInteger>("extra", 1, false, true));
 
     settings.LoadDefaults();
-    EXPECT_EQ(settings.Count(), 47u);
+    EXPECT_EQ(settings.Count(), 48u);
     EXPECT_EQ(&settings.getConVar("player_cash"), &cash);
     EXPECT_EQ(cash.getDouble(), 0.0);
     EXPECT_EQ(heard, std::vector<double>{10.0}); // the reload itself tells nobody
@@ -215,14 +215,14 @@ TEST_F(SettingsTest, DumpWritesTheSavedRowsAndClearNonPrestigeOnlyThePrestigeOne
     EXPECT_EQ(StoredRow("player_cash"), "(no row)");
 
     settings.DumpConVars();
-    EXPECT_EQ(database->GetConVars().size(), 32u);
+    EXPECT_EQ(database->GetConVars().size(), 33u);
     EXPECT_EQ(StoredRow("player_gold"), "50");
     EXPECT_EQ(StoredRow("dailyreward_taken"), "(no row)");
     EXPECT_EQ(StoredRow("skips_to_ad"), "(no row)");
 
     settings.setValue("player_gold", 51.5f);
     settings.DumpConVars(); // rows are updated, not added
-    EXPECT_EQ(database->GetConVars().size(), 32u);
+    EXPECT_EQ(database->GetConVars().size(), 33u);
     EXPECT_EQ(StoredRow("player_gold"), "51.5");
 }
 

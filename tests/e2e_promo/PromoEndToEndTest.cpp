@@ -57,8 +57,8 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// Runs the game's executable on a script; its exit status, or -signal. Killed after a minute.
-int RunGame(const fs::path& data, const fs::path& script, const fs::path& output) {
+/// Starts the game's executable on a script, its output to a file.
+pid_t StartGame(const fs::path& data, const fs::path& script, const fs::path& output) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -68,6 +68,11 @@ int RunGame(const fs::path& data, const fs::path& script, const fs::path& output
               script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    return pid;
+}
+
+/// The game's exit status, or -signal; killed after a minute.
+int WaitForGame(pid_t pid) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -79,6 +84,10 @@ int RunGame(const fs::path& data, const fs::path& script, const fs::path& output
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+int RunGame(const fs::path& data, const fs::path& script, const fs::path& output) {
+    return WaitForGame(StartGame(data, script, output));
 }
 
 /// The values of "convar KEY VALUE" lines that the script's dumps wrote, by key, in order.
@@ -168,13 +177,14 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
+    fs::path ScriptFile() const { return folder.path() / "script.txt"; }
+    fs::path OutputFile() const { return folder.path() / "output.txt"; }
+
     /// Plays the script in the game; what it printed.
     std::string Play(const std::string& script) {
-        const fs::path file = folder.path() / "script.txt";
-        const fs::path output = folder.path() / "output.txt";
-        Write(file, script);
-        const int status = RunGame(data, file, output);
-        std::string printed = Read(output);
+        Write(ScriptFile(), script);
+        const int status = RunGame(data, ScriptFile(), OutputFile());
+        std::string printed = Read(OutputFile());
         EXPECT_EQ(status, 0) << printed;
         return printed;
     }
@@ -214,6 +224,35 @@ TEST_F(PromoEndToEnd, RedeemsEachTypePlainAndDoubledThenShowsTheServersRefusals)
         // The game earns its income meanwhile: a second's worth or two between the two looks.
         EXPECT_NEAR(cash[2 * i + 1] - cash[2 * i], expected + income, income + 0.01) << r.code;
     }
+}
+
+TEST_F(PromoEndToEnd, ADoubledRewardWhoseAdvertIsCutShortByAKillIsPaidOnceAndAnnouncedAtTheNextLaunch) {
+    // The server uses the code up as it answers; the game is killed while the advert for the double plays,
+    // long before any autosave, as a phone ends a game its advert has paused.
+    Write(ScriptFile(), "seconds 3.8\ntap CanvasMain/Privacy/Panel/Accept\nframes 2\n"
+                        "tap CanvasMain/FirstShoe/Panel/Select\nframes 2\n" +
+                            OpenThePromoWindow() + Type("GOLDTWICE") +
+                            "tap CanvasMain/PromoCodes/Panel/ShowAD\n"
+                            "within 10 expect active Ads/Advert true\n"
+                            "dump convar promo_unpaid_reward\n"
+                            // Waits, at a device's pace, for the kill.
+                            "within 50 expect convar player_gold 0\n");
+    const pid_t game = StartGame(data, ScriptFile(), OutputFile());
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+    while (Read(OutputFile()).find("convar promo_unpaid_reward") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    kill(game, SIGKILL);
+    ASSERT_EQ(WaitForGame(game), -SIGKILL) << Read(OutputFile());
+    ASSERT_NE(Read(OutputFile()).find("convar promo_unpaid_reward 3:50"), std::string::npos) << Read(OutputFile());
+
+    // Paid plainly (its advert was never seen to the end) once the main scene is up, on the reward display.
+    Play("seconds 3.8\nexpect convar player_gold 100\n"
+         "expect active CanvasMain/Rewards/RewardPopup true\n"
+         "expect text CanvasMain/Rewards/RewardPopup/Count 50\n"
+         "expect convar promo_unpaid_reward \"\"\n");
+    // And not again.
+    Play("seconds 3.8\nexpect convar player_gold 100\n");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "config/Settings.h"
 #include "platform/FakeServices.h"
 #include "platform/device/FakeDevice.h"
@@ -10,9 +13,15 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "persistence/sqlite/Database.h"
 #include "promo/GamePromo.h"
+#include "promo/PromoCodes.h"
 #include "rewards/Popup_Reward.h"
+#include "save/LoadGate.h"
+#include "save/SaveGuard.h"
+#include "ScriptedAds.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 namespace Quorlan::Tapstride::Promo {
 namespace {
@@ -102,6 +111,62 @@ TEST_F(GamePromoTest, APaymentIsAnnouncedOnTheSharedRewardDisplayWithItsPicture)
     EXPECT_EQ(picture.sprite(), Engine::Resources::LoadSprite("sprites/icons/gold_bar_128").get());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(closed, 1);
+}
+
+/// With the scene's save guard: what reaches "data.sqlite", read from outside the game.
+class GamePromoSaveTest : public GamePromoTest {
+protected:
+    GamePromoSaveTest() { Create("SaveGuard").AddComponent<Save::SaveGuard>(); }
+
+    [[nodiscard]] std::optional<std::string> Stored(const std::string& key) const {
+        SQL::Database database(DataDirectory() / "data.sqlite", SQL::Database::OpenMode::ReadOnly);
+        SQL::Statement select = database.Prepare("SELECT `value` FROM `settings` WHERE `property` = @key");
+        select.BindText("@key", key);
+        if (!select.Step()) return std::nullopt;
+        return select.ColumnText(0);
+    }
+
+    Testing::ScriptedAds ads;
+};
+
+TEST_F(GamePromoSaveTest, ADoubledRewardIsOnDiskWhileItsAdvertPlaysAndLeavesWithThePayment) {
+    PromoHooks hooks = GamePromoHooks([this] { ++closed; });
+    hooks.ads = [this]() -> Ads::IAdsManagement& { return ads; };
+    hooks.announce = [](const PromoPayment&) {};
+    PromoRedeemer redeemer(*Fakes().HttpClient, PromoServerFromSettings(), std::move(hooks));
+    Fakes().HttpClient->AnswerWith("https://127.0.0.1:8443/games/tapstride/redeemcode.php", "3:50");
+    redeemer.UseCode("GOLD50", true);
+    redeemer.Poll();
+    ASSERT_EQ(ads.showing, &redeemer);
+    EXPECT_EQ(Stored("promo_unpaid_reward"), "3:50");
+    EXPECT_EQ(Stored("player_gold"), "50");
+
+    redeemer.OnAdWatched();
+    EXPECT_EQ(Stored("promo_unpaid_reward"), "");
+    EXPECT_EQ(Stored("player_gold"), "150");
+}
+
+TEST_F(GamePromoSaveTest, AKeptRewardIsPaidOnceTheSceneRunsButNotInARunWhoseLoadFailed) {
+    Testing::LogCapture log;
+    Config::Settings::Instance().setValue("promo_unpaid_reward", std::string("3:50"));
+    bool shown = false;
+    Create("PromoCodes").AddComponent<PromoCodes>().shownToThePlayer = [&shown] { return shown; };
+    Frames(2);
+    EXPECT_FLOAT_EQ(account->Gold(), 50) << "not behind the loading screen";
+    shown = true;
+    Save::LoadGate::Failed("the settings table is damaged");
+    Frames(2);
+    EXPECT_FLOAT_EQ(account->Gold(), 50) << "balances that did not load are not paid into";
+    EXPECT_EQ(Stored("promo_unpaid_reward"), std::nullopt) << "and nothing is saved over the failed load";
+
+    // A later run that loads.
+    Save::LoadGate::Loaded();
+    Frames(2);
+    EXPECT_FLOAT_EQ(account->Gold(), 100);
+    EXPECT_EQ(Stored("promo_unpaid_reward"), "");
+    EXPECT_EQ(Stored("player_gold"), "100");
+    Frames(2);
+    EXPECT_FLOAT_EQ(account->Gold(), 100) << "once";
 }
 
 } // namespace

@@ -35,7 +35,8 @@ protected:
             PromoHooks{[] { return true; }, [] { return std::string("round-trip-device"); },
                        [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
                        [this](const PromoPayment& p) { paid.push_back(p); }, [](const PromoPayment&) {},
-                       [this](std::string_view m) { messages.emplace_back(m); }, [] {}});
+                       [this](std::string_view m) { messages.emplace_back(m); }, [] {},
+                   [] { return std::string(); }, [](std::string) {}, [] {}});
     }
 
     void Admin(const std::string& arguments) {
@@ -98,7 +99,8 @@ TEST_F(PromoServerRoundTrip, AServerTheSettingsDoNotVouchForIsNeverAsked) {
         PromoHooks{[] { return true; }, [] { return std::string("d"); },
                    [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
                    [this](const PromoPayment& p) { paid.push_back(p); }, [](const PromoPayment&) {},
-                   [this](std::string_view m) { messages.emplace_back(m); }, [] {}});
+                   [this](std::string_view m) { messages.emplace_back(m); }, [] {},
+                   [] { return std::string(); }, [](std::string) {}, [] {}});
     untrusting.UseCode("GOLD50", false);
     for (int i = 0; i < 5000 && untrusting.Connecting(); ++i) {
         std::this_thread::sleep_for(2ms);
