@@ -9,6 +9,7 @@
 #include "platform/network/IReachability.h"
 #include "player/PlayerAccount.h"
 #include "promo/UnpaidPromoReward.h"
+#include "rewards/CashCredit.h"
 #include "rewards/Popup_Reward.h"
 #include "save/SaveGuard.h"
 #include "ui/helpers/Message.h"
@@ -46,14 +47,19 @@ PromoHooks GamePromoHooks(std::function<void()> closeWindows) {
     hooks.dollarsPerSecond = [] { return static_cast<double>(Config::Settings::Instance().getFloat("dollars_per_second")); };
     hooks.accessoriesBonus = [] { return static_cast<double>(Config::Settings::Instance().getFloat("accessories_bonus")); };
     hooks.pay = [](const PromoPayment& payment) {
+        PromoPayment credited = payment;
         Player::PlayerAccount* account = Player::PlayerAccount::Instance();
-        if (!account) return;
+        if (!account) return credited;
         switch (payment.currency) {
-        case PromoPayment::Currency::Cash: account->Cash(account->Cash() + payment.cash); break;
+        case PromoPayment::Currency::Cash:
+            credited.cash = Rewards::CreditCash(*account, payment.cash);
+            credited.shown = CashShown(credited.cash);
+            break;
         case PromoPayment::Currency::Gold: account->AddGold(payment.whole, Player::ItemType::Other, PromoItemId); break;
         case PromoPayment::Currency::Boxes: account->AddBoxes(payment.whole, Player::ItemType::Other, PromoItemId); break;
         case PromoPayment::Currency::None: break;
         }
+        return credited;
     };
     // The shared reward display of the main scene, with the reward's picture; a message box where there
     // is none (a scene without it), so that a payment is never silent.

@@ -97,10 +97,10 @@ bool PromoRedeemer::Pay(const Reward& reward) {
     const PromoPayment payment = PaymentFor(reward, hooks.dollarsPerSecond(), hooks.accessoriesBonus());
     if (payment.currency == PromoPayment::Currency::None) return false;
     // The payment and the cleared record reach the disk in one save, or neither does.
-    hooks.pay(payment);
+    const PromoPayment credited = hooks.pay(payment);
     hooks.keepUnpaid({});
     hooks.saveNow();
-    hooks.announce(payment);
+    hooks.announce(credited);
     return true;
 }
 

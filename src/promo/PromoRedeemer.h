@@ -38,7 +38,9 @@ struct PromoHooks {
     /// Income per second and the accessories' bonus, read when a reward is paid.
     std::function<double()> dollarsPerSecond;
     std::function<double()> accessoriesBonus;
-    std::function<void(const PromoPayment&)> pay;
+    /// Pays, and returns the payment as the balance took it in (a cash gain counts double while the time
+    /// boost runs), which is what the announcement then shows.
+    std::function<PromoPayment(const PromoPayment&)> pay;
     std::function<void(const PromoPayment&)> announce;
     std::function<void(std::string_view)> showMessage;
     std::function<void()> closeWindows;

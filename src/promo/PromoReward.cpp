@@ -32,8 +32,12 @@ PromoPayment PaymentFor(const Reward& reward, double dollarsPerSecond, double ac
     default: return payment;
     }
     payment.currency = PromoPayment::Currency::Cash;
-    payment.shown = Config::TextMechanic::FormatText(static_cast<float>(payment.cash), 3);
+    payment.shown = CashShown(payment.cash);
     return payment;
+}
+
+std::string CashShown(double cash) {
+    return Config::TextMechanic::FormatText(static_cast<float>(cash), 3);
 }
 
 } // namespace Quorlan::Tapstride::Promo

@@ -32,6 +32,8 @@ inline constexpr const char* PromoItemId = "Promocodes";
 [[nodiscard]] double TapValue(double dollarsPerSecond, double accessoriesBonus);
 /// Hours of income (1000 taps an hour for a player without income), taps, plain cash, gold or boxes
 /// (whole numbers, rounded down), all doubled by the advert; an unknown type pays nothing.
+/// The reward display's text for an amount of cash.
+[[nodiscard]] std::string CashShown(double cash);
 [[nodiscard]] PromoPayment PaymentFor(const Reward& reward, double dollarsPerSecond, double accessoriesBonus);
 
 } // namespace Quorlan::Tapstride::Promo

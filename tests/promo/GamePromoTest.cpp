@@ -79,6 +79,17 @@ TEST_F(GamePromoTest, RedeemsAtTheRemotelySetServerWithTheDeviceIdAndPaysTheAcco
     EXPECT_EQ(closed, 3);
 }
 
+TEST_F(GamePromoTest, CashPaidDuringATimeBoostIsAnnouncedAsTheBalanceTookItIn) {
+    Config::Settings::Instance().setValue("gold_multiplier_time", Now() + 600);
+    auto redeemer = Redeemer();
+    const double cash = account->Cash();
+    Fakes().HttpClient->AnswerWith("https://127.0.0.1:8443/games/tapstride/redeemcode.php", "0:1500");
+    redeemer->UseCode("CASH1500", false);
+    redeemer->Poll();
+    EXPECT_DOUBLE_EQ(account->Cash(), cash + 3000);
+    EXPECT_EQ(announced, std::vector<std::string>{"+3K cash"});
+}
+
 TEST_F(GamePromoTest, WithoutANetworkNothingIsSent) {
     Fakes().Reachability->Current(Platform::NetworkReachability::NotReachable);
     Redeemer()->UseCode("GOLD50", false);

@@ -33,7 +33,10 @@ protected:
         : redeemer(http, {Address, "/etc/promo-ca.pem"},
                    {[this] { return network; }, [] { return std::string("device-4f2a"); },
                     [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                    [this](const PromoPayment& p) { paid.push_back(p); },
+                    [this](const PromoPayment& p) {
+                        paid.push_back(p);
+                        return p;
+                    },
                     [this](const PromoPayment& p) { announced.push_back(p.shown); },
                     [this](std::string_view m) { messages.emplace_back(m); }, [this] { ++closed; },
                     [this] { return record; }, [this](std::string r) { record = std::move(r); },
@@ -192,7 +195,10 @@ TEST_F(PromoRedeemerTest, ARewardTheLastRunKeptIsPaidPlainlyOnceAtTheNextStart) 
     PromoRedeemer next(http, {Address, ""},
                        {[] { return true; }, [] { return std::string("d"); },
                         [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                        [this](const PromoPayment& p) { paid.push_back(p); },
+                        [this](const PromoPayment& p) {
+                        paid.push_back(p);
+                        return p;
+                    },
                         [this](const PromoPayment& p) { announced.push_back(p.shown); },
                         [this](std::string_view m) { messages.emplace_back(m); }, [this] { ++closed; },
                         [this] { return record; }, [this](std::string r) { record = std::move(r); },

@@ -34,7 +34,10 @@ protected:
             http, PromoServer{"https://127.0.0.1:" + std::to_string(server->port()), certificates.caFile()},
             PromoHooks{[] { return true; }, [] { return std::string("round-trip-device"); },
                        [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                       [this](const PromoPayment& p) { paid.push_back(p); }, [](const PromoPayment&) {},
+                       [this](const PromoPayment& p) {
+                        paid.push_back(p);
+                        return p;
+                    }, [](const PromoPayment&) {},
                        [this](std::string_view m) { messages.emplace_back(m); }, [] {},
                    [] { return std::string(); }, [](std::string) {}, [] {}});
     }
@@ -98,7 +101,10 @@ TEST_F(PromoServerRoundTrip, AServerTheSettingsDoNotVouchForIsNeverAsked) {
         http, PromoServer{"https://127.0.0.1:" + std::to_string(server->port()), certificates.selfSignedCertificate()},
         PromoHooks{[] { return true; }, [] { return std::string("d"); },
                    [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                   [this](const PromoPayment& p) { paid.push_back(p); }, [](const PromoPayment&) {},
+                   [this](const PromoPayment& p) {
+                        paid.push_back(p);
+                        return p;
+                    }, [](const PromoPayment&) {},
                    [this](std::string_view m) { messages.emplace_back(m); }, [] {},
                    [] { return std::string(); }, [](std::string) {}, [] {}});
     untrusting.UseCode("GOLD50", false);
