@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/ScriptError.h"
 #include "app/ScriptParser.h"
 #include "backends/sdl/SdlErrorBox.h"
+#include "backends/sdl/SvgRasterCache.h"
 #include "engine/core/Log.h"
 #include "save/LoadGate.h"
 #include "platform/Services.h"
@@ -81,6 +83,10 @@ int RunApplication(const LaunchOptions& options, std::ostream& output, std::ostr
     run.renderer = options.renderer;
     run.scripted = !options.script.empty();
     run.dataDirectory = options.dataDirectory;
+    run.rasterCacheFolder =
+        !options.cacheDirectory.empty()
+            ? options.cacheDirectory
+            : Backends::Sdl::SvgRasterCache::DefaultFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
     run.output = &output;
     try {
         GameRun game(std::move(run));

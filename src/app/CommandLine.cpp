@@ -10,7 +10,7 @@
 namespace Quorlan::Tapstride::App {
 namespace {
 
-enum class Option { Help, Version, Headless, DataDirectory, Script, Screenshot, Frames, Renderer };
+enum class Option { Help, Version, Headless, DataDirectory, CacheDirectory, Script, Screenshot, Frames, Renderer };
 
 struct OptionDefinition {
     std::string_view name;
@@ -24,6 +24,7 @@ constexpr OptionDefinition Options[] = {
     {"--version", Option::Version, false},
     {"--headless", Option::Headless, false},
     {"--data-dir", Option::DataDirectory, true},
+    {"--cache-dir", Option::CacheDirectory, true},
     {"--script", Option::Script, true},
     {"--screenshot", Option::Screenshot, true},
     {"--frames", Option::Frames, true},
@@ -58,6 +59,7 @@ void Apply(LaunchOptions& options, Option option, std::string_view value) {
     case Option::Version: options.showVersion = true; break;
     case Option::Headless: options.headless = true; break;
     case Option::DataDirectory: options.dataDirectory = std::filesystem::path(value); break;
+    case Option::CacheDirectory: options.cacheDirectory = std::filesystem::path(value); break;
     case Option::Script: options.script = std::filesystem::path(value); break;
     case Option::Screenshot: options.screenshot = std::filesystem::path(value); break;
     case Option::Frames: options.frames = ParseFrameCount(value); break;
@@ -132,6 +134,8 @@ std::string UsageText(std::string_view programName) {
            "      --version        show the version and exit\n"
            "      --data-dir DIR   keep saves and the log in DIR\n"
            "                       (default: $XDG_DATA_HOME/tapstride or ~/.local/share/tapstride)\n"
+           "      --cache-dir DIR  keep the window's large pictures in DIR, to start faster next time\n"
+           "                       (default: $XDG_CACHE_HOME/tapstride or ~/.cache/tapstride)\n"
            "      --headless       run without a window or sound, at a fixed 1/60 s per frame\n"
            "      --script FILE    drive the game from an automation script, then exit\n"
            "                       (the clock is a controllable clock starting at the real time)\n"

@@ -75,7 +75,8 @@ std::unique_ptr<Backends::IBackend> MakeBackend(const GameRunOptions& options) {
     if (options.headless) {
         return std::make_unique<Backends::Headless::HeadlessBackend>(options.frameSeconds, options.assetsFolder);
     }
-    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder, options.renderer);
+    return std::make_unique<Backends::Sdl::SdlBackend>(options.assetsFolder, options.renderer,
+                                                       options.rasterCacheFolder);
 }
 
 void LoadGameScenes() {

@@ -32,6 +32,9 @@ struct GameRunOptions {
     /// Where sprites, content and fonts are read from, for the resources and the backend alike. Empty:
     /// the engine finds the game's assets folder itself.
     std::filesystem::path assetsFolder;
+    /// Where a window keeps its large SVG rasters between runs (read back at the next start instead of
+    /// rasterised again). Empty: none kept. Headless runs draw nothing at start and keep none.
+    std::filesystem::path rasterCacheFolder;
     double frameSeconds = 1.0 / 60.0;
     /// The window's renderer; empty: $TAPSTRIDE_RENDERER, else chosen by the machine.
     std::optional<Backends::Sdl::RendererChoice> renderer;

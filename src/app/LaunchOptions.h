@@ -15,6 +15,8 @@ struct LaunchOptions {
     bool headless = false;
     /// Empty: the desktop default ($XDG_DATA_HOME/tapstride).
     std::filesystem::path dataDirectory;
+    /// Empty: the desktop default ($XDG_CACHE_HOME/tapstride). Only a window keeps pictures there.
+    std::filesystem::path cacheDirectory;
     /// Empty: the game is played by hand.
     std::filesystem::path script;
     /// Empty: no screenshot at the end.

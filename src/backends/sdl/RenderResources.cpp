@@ -22,7 +22,9 @@ std::filesystem::path ChooseAssetsFolder(const std::filesystem::path& given) {
 }
 } // namespace
 
-RenderResources::RenderResources(const std::filesystem::path& assetsFolder)
-    : sprites(ChooseAssetsFolder(assetsFolder)) {}
+RenderResources::RenderResources(const std::filesystem::path& assetsFolder,
+                                 const std::filesystem::path& rasterCacheFolder)
+    : rasterCache(rasterCacheFolder.empty() ? nullptr : std::make_unique<SvgRasterCache>(rasterCacheFolder)),
+      sprites(ChooseAssetsFolder(assetsFolder), SpriteSurfaceCache::DefaultByteBudget, rasterCache.get()) {}
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

@@ -25,8 +25,9 @@ constexpr double IdleFrameSeconds = 1.0 / 15.0;
 constexpr double HiddenFrameSeconds = 1.0;
 } // namespace
 
-SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<RendererChoice> renderer)
-    : resources(assetsFolder), gameWindow("Tapstride"),
+SdlBackend::SdlBackend(const std::filesystem::path& assetsFolder, std::optional<RendererChoice> renderer,
+                       const std::filesystem::path& rasterCacheFolder)
+    : resources(assetsFolder, rasterCacheFolder), gameWindow("Tapstride"),
       windowRenderer(gameWindow.window(), resources, ResolveRendererChoice(renderer)),
       input(gameWindow), text(resources.fonts), alphaSampler(resources.sprites) {
     Engine::AudioOutput::Install(SdlAudioDevice::Open());

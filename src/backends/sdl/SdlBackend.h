@@ -27,8 +27,10 @@ public:
     /// `assetsFolder` empty: the engine's assets folder. Throws std::runtime_error when no window
     /// can be opened (no display); the app then reports it or runs headless.
     /// `renderer`: forces the accelerated or the software renderer; empty reads TAPSTRIDE_RENDERER.
+    /// `rasterCacheFolder`: where large SVG rasters are kept between runs; empty keeps none.
     explicit SdlBackend(const std::filesystem::path& assetsFolder = {},
-                        std::optional<RendererChoice> renderer = std::nullopt);
+                        std::optional<RendererChoice> renderer = std::nullopt,
+                        const std::filesystem::path& rasterCacheFolder = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "backends/sdl/SvgRasterCache.h"
 #include "backends/sdl/SvgSizing.h"
 
 namespace Quorlan::Tapstride::Backends::Sdl {
@@ -21,8 +22,7 @@ std::string ReadText(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-SurfacePtr RasteriseSvg(const std::filesystem::path& file, int width, int height) {
-    std::string text = ReadText(file);
+SurfacePtr RasteriseSvg(std::string text, int width, int height) {
     if (width > 0 && height > 0) {
         if (auto stretched = StretchSvgTo(text, width, height)) {
             text = std::move(*stretched);
@@ -53,6 +53,17 @@ SurfacePtr DecodeImage(const std::filesystem::path& file) {
     return surface;
 }
 
+SurfacePtr AsRgba32(SurfacePtr decoded) {
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return decoded;
+    }
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) {
+        throw std::runtime_error(std::string("cannot convert the image: ") + SDL_GetError());
+    }
+    return converted;
+}
+
 } // namespace
 
 bool IsVectorSprite(const std::filesystem::path& file) {
@@ -63,16 +74,26 @@ bool IsVectorSprite(const std::filesystem::path& file) {
     return extension == ".svg";
 }
 
-SurfacePtr LoadSpriteSurface(const std::filesystem::path& file, int width, int height) {
-    SurfacePtr decoded = IsVectorSprite(file) ? RasteriseSvg(file, width, height) : DecodeImage(file);
-    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
-        return decoded;
+SurfacePtr LoadSpriteSurface(const std::filesystem::path& file, int width, int height, SvgRasterCache* rasters) {
+    if (!IsVectorSprite(file)) {
+        return AsRgba32(DecodeImage(file));
     }
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) {
-        throw std::runtime_error(std::string("cannot convert the image: ") + SDL_GetError());
+    std::string text = ReadText(file);
+    // Only a raster of a given size can be looked up before it is made.
+    const bool sized = rasters != nullptr && width > 0 && height > 0;
+    if (sized) {
+        if (SurfacePtr kept = rasters->Find(text, width, height)) {
+            return kept;
+        }
     }
-    return converted;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SurfacePtr raster = AsRgba32(RasteriseSvg(text, width, height));
+    if (sized) {
+        const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                               static_cast<double>(SDL_GetPerformanceFrequency());
+        rasters->Store(text, width, height, *raster, seconds);
+    }
+    return raster;
 }
 
 } // namespace Quorlan::Tapstride::Backends::Sdl

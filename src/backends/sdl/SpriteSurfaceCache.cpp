@@ -9,8 +9,9 @@
 
 namespace Quorlan::Tapstride::Backends::Sdl {
 
-SpriteSurfaceCache::SpriteSurfaceCache(std::filesystem::path assetsFolder, std::size_t byteBudget)
-    : assetsRoot(std::move(assetsFolder)), surfaces(byteBudget) {}
+SpriteSurfaceCache::SpriteSurfaceCache(std::filesystem::path assetsFolder, std::size_t byteBudget,
+                                       SvgRasterCache* rasters)
+    : assetsRoot(std::move(assetsFolder)), onDisk(rasters), surfaces(byteBudget) {}
 
 Engine::TextureKey SpriteSurfaceCache::Normalised(const Engine::TextureKey& key) const {
     // Only vector sprites have a size to honour; every request for a PNG shares one decode.
@@ -30,7 +31,7 @@ SDL_Surface* SpriteSurfaceCache::Get(const Engine::TextureKey& requested) {
     }
     try {
         ++loads;
-        SurfacePtr surface = LoadSpriteSurface(assetsRoot / key.sprite, key.width, key.height);
+        SurfacePtr surface = LoadSpriteSurface(assetsRoot / key.sprite, key.width, key.height, onDisk);
         auto bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
         return surfaces.Insert(key, std::move(surface), bytes).get();
     } catch (const std::exception& error) {

@@ -17,10 +17,14 @@ namespace Quorlan::Tapstride::Backends::Sdl {
 ///
 /// A sprite that cannot be loaded is remembered as missing and reported once, with its path, to
 /// the error log; it is never retried, so a broken asset costs one log line, not one per frame.
+class SvgRasterCache;
+
 class SpriteSurfaceCache {
 public:
     /// Keeps at most `byteBudget` bytes of decoded pixels, dropping the least recently used sprites.
-    explicit SpriteSurfaceCache(std::filesystem::path assetsFolder, std::size_t byteBudget = DefaultByteBudget);
+    /// `rasters` (not owned, may be null) keeps SVG rasters on disk between runs.
+    explicit SpriteSurfaceCache(std::filesystem::path assetsFolder, std::size_t byteBudget = DefaultByteBudget,
+                                SvgRasterCache* rasters = nullptr);
 
     /// Room for the sprites that are hit-tested by their alpha at the reference size; what is drawn
     /// lives in the renderers' textures, and its surface is let go once uploaded.
@@ -38,7 +42,8 @@ public:
     /// empty when the sprite cannot be loaded. Points outside the image are transparent.
     std::optional<float> AlphaAt(const Engine::TextureKey& key, float u, float v);
 
-    /// How many times a sprite file was decoded (tests check that a cached sprite is not).
+    /// How many times a sprite was loaded, from its file or from the disk cache (tests check that a
+    /// sprite held here is not).
     [[nodiscard]] std::size_t LoadCount() const { return loads; }
     [[nodiscard]] const std::filesystem::path& AssetsRoot() const { return assetsRoot; }
     /// Bytes of decoded pixels held.
@@ -48,6 +53,7 @@ private:
     Engine::TextureKey Normalised(const Engine::TextureKey& key) const;
 
     std::filesystem::path assetsRoot;
+    SvgRasterCache* onDisk;
     LruCache<Engine::TextureKey, SurfacePtr, Engine::TextureKeyHash> surfaces;
     std::unordered_set<Engine::TextureKey, Engine::TextureKeyHash> missing;
     std::unordered_set<std::string> reportedPaths;
