@@ -1,7 +1,8 @@
 // What the game costs a machine while it is left open, side by side in one run with IdleFloor (a raw SDL
 // program of the same window and renderer that draws only when the window asks):
 //   1. start: from before the window is made to the main scene built behind the loading picture (the
-//      floor: to its first frame presented), each in a fresh child process, median of five;
+//      floor: to its first frame presented), each in a fresh child process, median of five; without the
+//      picture cache, with it empty (the first start) and with it filled by the start before (later ones);
 //   2. idle CPU of the main screen in a window over 30 seconds, both processes at once;
 //   3. the same with both windows hidden (unmapped: what a minimised window gets);
 //   4. resident memory after 100 window resizes, 300 ms apart, so each size is held long enough to be
@@ -149,13 +150,15 @@ template <class Work> double InChild(Work work) {
     return ms;
 }
 
-double GameStartMs() {
-    return InChild([] {
+/// `rasterCache` empty: the window keeps no pictures on disk.
+double GameStartMs(const std::filesystem::path& rasterCache = {}) {
+    return InChild([&rasterCache] {
         Testing::TemporaryFolder data{"tapstride-bench"};
         Testing::QuietLog quiet;
         App::GameRunOptions options;
         options.headless = false;
         options.dataDirectory = data.path();
+        options.rasterCacheFolder = rasterCache;
         options.renderer = Backends::Sdl::ParseRendererChoice(rendererName);
         const Clock::time_point start = Clock::now();
         auto run = std::make_unique<App::GameRun>(std::move(options));
@@ -211,15 +214,24 @@ void MeasureProcesses() {
     std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(14, '-').c_str(),
                 std::string(14, '-').c_str(), std::string(8, '-').c_str());
 
-    std::vector<double> gameStarts, floorStarts;
+    // Cold: the first start, which also writes the picture cache; warm: every later start, which reads it.
+    Testing::TemporaryFolder caches{"tapstride-bench-cache"};
+    std::vector<double> uncached, cold, warm, floorStarts;
     for (int i = 0; i < 5; ++i) {
-        gameStarts.push_back(GameStartMs());
+        uncached.push_back(GameStartMs());
+        const std::filesystem::path fresh = caches / ("cold" + std::to_string(i));
+        cold.push_back(GameStartMs(fresh));
+        warm.push_back(GameStartMs(fresh));
         floorStarts.push_back(FloorStartMs());
     }
-    Row("start to main scene ready (floor: 1st frame)", Median(gameStarts), Median(floorStarts), "ms");
+    const double floorStart = Median(floorStarts);
+    Row("start to main scene ready, no picture cache", Median(uncached), floorStart, "ms");
+    Row("start, cold picture cache (first start)", Median(cold), floorStart, "ms");
+    Row("start, warm picture cache (later starts)", Median(warm), floorStart, "ms");
 
     Testing::TemporaryFolder data{"tapstride-bench"};
-    Child game("game", {TAPSTRIDE_GAME_BINARY, "--data-dir", data.path().string(), "--renderer", rendererName});
+    Child game("game", {TAPSTRIDE_GAME_BINARY, "--data-dir", data.path().string(), "--cache-dir",
+                        (caches / "idle").string(), "--renderer", rendererName});
     Child floor("floor", {IDLE_FLOOR_BINARY, rendererName});
     if (game.pid <= 0 || floor.pid <= 0) {
         std::printf("could not start the game or the floor\n");

@@ -54,7 +54,13 @@ protected:
     SvgRasterCache cache{home / "cache" / "tapstride", SvgRasterCache::DefaultByteCap, 0.0};
 
     SurfacePtr Fresh(int width, int height) { return LoadSpriteSurface(badge, width, height); }
-    SurfacePtr ThroughCache(int width, int height) { return LoadSpriteSurface(badge, width, height, &cache); }
+    /// Loads through `rasters` and waits for what it writes.
+    SurfacePtr Through(SvgRasterCache& rasters, int width, int height) {
+        SurfacePtr raster = LoadSpriteSurface(badge, width, height, &rasters);
+        rasters.WaitForWrites();
+        return raster;
+    }
+    SurfacePtr ThroughCache(int width, int height) { return Through(cache, width, height); }
 };
 
 TEST_F(SvgRasterCacheTest, AKeptRasterReadsBackAsTheSamePixelsInAUserOnlyFolder) {
@@ -126,7 +132,7 @@ TEST_F(SvgRasterCacheTest, AFolderThatCannotBeMadeCostsOneWarningAndTheGameGoesO
     WriteBytes(home / "blocked", "a file where the folder should be");
     SvgRasterCache blocked(home / "blocked" / "tapstride", SvgRasterCache::DefaultByteCap, 0.0);
     for (int size : {24, 30, 36}) {
-        SurfacePtr raster = LoadSpriteSurface(badge, size, size, &blocked);
+        SurfacePtr raster = Through(blocked, size, size);
         EXPECT_TRUE(SamePixels(raster.get(), Fresh(size, size).get()));
     }
     EXPECT_FALSE(blocked.Writable());
@@ -137,21 +143,21 @@ TEST_F(SvgRasterCacheTest, AFolderThatCannotBeMadeCostsOneWarningAndTheGameGoesO
 TEST_F(SvgRasterCacheTest, StaysWithinItsCapDroppingTheLeastRecentlyUsed) {
     const fs::path folder = home / "bounded";
     SvgRasterCache probe(folder, SvgRasterCache::DefaultByteCap, 0.0);
-    (void)LoadSpriteSurface(badge, 50, 50, &probe);
+    (void)Through(probe, 50, 50);
     const auto entryBytes = fs::file_size(probe.EntryPath(badgeText, 50, 50));
     fs::remove_all(folder);
 
     // Room for two entries of about this size.
     SvgRasterCache bounded(folder, static_cast<std::size_t>(entryBytes) * 5 / 2, 0.0);
     const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    (void)LoadSpriteSurface(badge, 50, 50, &bounded);
+    (void)Through(bounded, 50, 50);
     fs::last_write_time(bounded.EntryPath(badgeText, 50, 50), hourAgo);
-    (void)LoadSpriteSurface(badge, 51, 51, &bounded);
+    (void)Through(bounded, 51, 51);
     fs::last_write_time(bounded.EntryPath(badgeText, 51, 51), hourAgo + std::chrono::minutes(1));
     WriteBytes(folder / "notes.txt", std::string(static_cast<std::size_t>(entryBytes) * 4, 'x'));
 
     ASSERT_NE(bounded.Find(badgeText, 50, 50), nullptr); // used again: now the most recent
-    (void)LoadSpriteSurface(badge, 52, 52, &bounded);
+    (void)Through(bounded, 52, 52);
 
     EXPECT_TRUE(fs::exists(bounded.EntryPath(badgeText, 50, 50)));
     EXPECT_FALSE(fs::exists(bounded.EntryPath(badgeText, 51, 51)));

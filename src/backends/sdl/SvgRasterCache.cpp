@@ -206,10 +206,52 @@ SurfacePtr SvgRasterCache::Find(std::string_view svg, int width, int height) {
     return raster;
 }
 
-void SvgRasterCache::Store(std::string_view svg, int width, int height, SDL_Surface& raster, double rasterSeconds) {
+void SvgRasterCache::Store(std::string_view svg, int width, int height, const SDL_Surface& raster,
+                           double rasterSeconds) {
     if (folder.empty() || writeFailed || rasterSeconds < minimumRasterSeconds) return;
     if (raster.w != width || raster.h != height || raster.format->format != SDL_PIXELFORMAT_RGBA32) return;
-    std::string bytes = EncodePng(raster);
+    // A copy: the caller's surface is uploaded and freed long before the encoder is done with it.
+    SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&raster)));
+    if (!copy) return;
+    std::lock_guard lock(mutex);
+    queued.push_back(Write{std::string(svg), width, height, std::move(copy)});
+    if (!writer.joinable()) writer = std::thread([this] { WriteLoop(); });
+    changed.notify_all();
+}
+
+void SvgRasterCache::WaitForWrites() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return queued.empty() && !writing; });
+}
+
+SvgRasterCache::~SvgRasterCache() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        changed.notify_all();
+    }
+    if (writer.joinable()) writer.join();
+}
+
+void SvgRasterCache::WriteLoop() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return stopping || !queued.empty(); });
+        // What was queued is still written when the game closes: the next start wants it.
+        if (queued.empty()) return;
+        Write next = std::move(queued.front());
+        queued.pop_front();
+        writing = true;
+        lock.unlock();
+        if (!writeFailed) WriteEntry(next);
+        lock.lock();
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+void SvgRasterCache::WriteEntry(const Write& write) {
+    std::string bytes = EncodePng(*write.raster);
     if (bytes.empty()) {
         WriteFailed(std::string("cannot encode a PNG: ") + IMG_GetError());
         return;
@@ -221,7 +263,7 @@ void SvgRasterCache::Store(std::string_view svg, int width, int height, SDL_Surf
         return;
     }
 
-    const fs::path entry = EntryPath(svg, width, height);
+    const fs::path entry = EntryPath(write.svg, write.width, write.height);
     fs::path side = entry;
     side.replace_extension("." + std::to_string(::getpid()) + '.' + std::to_string(sideFiles++) + ".tmp");
     const int descriptor = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -254,8 +296,7 @@ bool SvgRasterCache::EnsureFolder() {
 }
 
 void SvgRasterCache::WriteFailed(const std::string& reason) {
-    if (writeFailed) return;
-    writeFailed = true;
+    if (writeFailed.exchange(true)) return;
     Engine::Log::Warning("Pictures are not kept for the next start (" + folder.string() + ": " + reason + ")");
 }
 
