@@ -83,10 +83,13 @@ int RunApplication(const LaunchOptions& options, std::ostream& output, std::ostr
     run.renderer = options.renderer;
     run.scripted = !options.script.empty();
     run.dataDirectory = options.dataDirectory;
-    run.rasterCacheFolder =
-        !options.cacheDirectory.empty()
-            ? options.cacheDirectory
-            : Backends::Sdl::SvgRasterCache::DefaultFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+    // Headless runs draw nothing at start, so they have nothing to keep (and tests leave ~/.cache alone).
+    if (!options.headless) {
+        run.rasterCacheFolder =
+            !options.cacheDirectory.empty()
+                ? options.cacheDirectory
+                : Backends::Sdl::SvgRasterCache::DefaultFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+    }
     run.output = &output;
     try {
         GameRun game(std::move(run));
