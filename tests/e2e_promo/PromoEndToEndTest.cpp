@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -23,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/ServerProcess.h"
 #include "support/TestCertificates.h"
 #include "support/TestFolder.h"
@@ -57,37 +55,10 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// Starts the game's executable on a script, its output to a file.
-pid_t StartGame(const fs::path& data, const fs::path& script, const fs::path& output) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(out, 2);
-        execl(TAPSTRIDE_EXECUTABLE, TAPSTRIDE_EXECUTABLE, "--headless", "--data-dir", data.c_str(), "--script",
-              script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-/// The game's exit status, or -signal; killed after a minute.
-int WaitForGame(pid_t pid) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-int RunGame(const fs::path& data, const fs::path& script, const fs::path& output) {
-    return WaitForGame(StartGame(data, script, output));
+/// The game's executable, headless, playing a script on a data folder, its output to a file.
+Quorlan::Tapstride::Testing::GameProcess StartGame(const fs::path& data, const fs::path& script, const fs::path& output) {
+    return Quorlan::Tapstride::Testing::GameProcess(
+        TAPSTRIDE_EXECUTABLE, {"--headless", "--data-dir", data.string(), "--script", script.string()}, output);
 }
 
 /// The values of "convar KEY VALUE" lines that the script's dumps wrote, by key, in order.
@@ -183,7 +154,7 @@ protected:
     /// Plays the script in the game; what it printed.
     std::string Play(const std::string& script) {
         Write(ScriptFile(), script);
-        const int status = RunGame(data, ScriptFile(), OutputFile());
+        const int status = StartGame(data, ScriptFile(), OutputFile()).Wait();
         std::string printed = Read(OutputFile());
         EXPECT_EQ(status, 0) << printed;
         return printed;
@@ -237,13 +208,13 @@ TEST_F(PromoEndToEnd, ADoubledRewardWhoseAdvertIsCutShortByAKillIsPaidOnceAndAnn
                             "dump convar promo_unpaid_reward\n"
                             // Waits, at a device's pace, for the kill.
                             "within 50 expect convar player_gold 0\n");
-    const pid_t game = StartGame(data, ScriptFile(), OutputFile());
+    Quorlan::Tapstride::Testing::GameProcess game = StartGame(data, ScriptFile(), OutputFile());
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
     while (Read(OutputFile()).find("convar promo_unpaid_reward") == std::string::npos &&
            std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    kill(game, SIGKILL);
-    ASSERT_EQ(WaitForGame(game), -SIGKILL) << Read(OutputFile());
+    game.Kill();
+    ASSERT_EQ(game.Wait(), -SIGKILL) << Read(OutputFile());
     ASSERT_NE(Read(OutputFile()).find("convar promo_unpaid_reward 3:50"), std::string::npos) << Read(OutputFile());
 
     // Paid plainly (its advert was never seen to the end) once the main scene is up, on the reward display.

@@ -9,7 +9,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "persistence/sqlite/Database.h"
+#include "support/GameProcess.h"
 #include "support/TemporaryFolderTest.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -30,57 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A copy of the game running in a child process, its output in files.
-class GameProcess {
-public:
-    /// `fileSizeLimit` in bytes, as `ulimit -f` sets it; 0 for none.
-    GameProcess(const fs::path& data, int frames, const fs::path& output, rlim_t fileSizeLimit = 0) {
-        const std::string framesText = std::to_string(frames);
-        const std::string dataText = data.string();
-        pid = fork();
-        if (pid == 0) {
-            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(out, 2);
-            if (fileSizeLimit > 0) {
-                const rlimit limit{fileSizeLimit, fileSizeLimit};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            execl(TAPSTRIDE_EXECUTABLE, TAPSTRIDE_EXECUTABLE, "--headless", "--data-dir", dataText.c_str(),
-                  "--frames", framesText.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~GameProcess() {
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    /// What a logout does: the game is asked to end, saves and quits.
-    void Terminate() const { kill(pid, SIGTERM); }
-    /// The exit status, or -signal when a signal ended it; the game is killed after `limit`.
-    int Wait(std::chrono::seconds limit = std::chrono::seconds(60)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
-
-private:
-    pid_t pid = -1;
-};
+/// The game played headless for `frames` frames on `data`; `fileSizeLimit` as GameProcess takes it.
+GameProcess Headless(const fs::path& data, int frames, const fs::path& output, rlim_t fileSizeLimit = 0) {
+    return GameProcess(TAPSTRIDE_EXECUTABLE, {"--headless", "--data-dir", data.string(), "--frames", std::to_string(frames)},
+                       output, fileSizeLimit);
+}
 
 class LaunchTest : public TemporaryFolderTest {
 protected:
@@ -91,7 +45,7 @@ protected:
     [[nodiscard]] fs::path Output() const { return data / "output.txt"; }
 
     /// Plays long enough for an autosave (30 s of game time) and returns the exit status.
-    int Play(int frames = 2000) { return GameProcess(data, frames, Output()).Wait(); }
+    int Play(int frames = 2000) { return Headless(data, frames, Output()).Wait(); }
 
     /// A folder with one save in it, and this cash marked in it as the last save's progress.
     void SaveWithCash(const std::string& cash) {
@@ -127,7 +81,7 @@ TEST_F(LaunchTest, ADatabaseLockedBrieflyByAnotherProgramDelaysTheLoadInsteadOfF
     {
         SQL::Database holder(Database(), SQL::Database::OpenMode::ReadWrite);
         holder.Execute("BEGIN EXCLUSIVE");
-        GameProcess game(data, 2000, Output());
+        GameProcess game = Headless(data, 2000, Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         holder.Execute("COMMIT");
         EXPECT_EQ(game.Wait(), 0) << Read(Output());
@@ -169,7 +123,7 @@ TEST_F(LaunchTest, ADirectoryInPlaceOfTheDatabaseEndsTheRunQuietlyAndKeepsTheBac
 TEST_F(LaunchTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstKeepsItsProgress) {
     SaveWithCash("12345");
     // Plays until told to end.
-    GameProcess first(data, 10'000'000, data / "first.txt");
+    GameProcess first = Headless(data, 10'000'000, data / "first.txt");
     // Until the first copy holds the folder.
     const int probe = open((data / "tapstride.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(probe, 0);
@@ -223,7 +177,7 @@ TEST_F(LaunchTest, TheLargestStoredLevelIsHeldInsteadOfHangingTheGame) {
     SaveWithCash("12345");
     Execute("UPDATE `settings` SET `value` = '2147483647' WHERE `property` = 'player_lvl'");
 
-    GameProcess game(data, 2000, Output());
+    GameProcess game = Headless(data, 2000, Output());
     EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0) << Read(Output());
     EXPECT_EQ(Setting("player_lvl"), "500");
     EXPECT_GE(Cash(), 12345);
@@ -234,7 +188,7 @@ TEST_F(LaunchTest, AFileSizeLimitIsAWriteErrorNotTheEndOfTheProcess) {
     SaveWithCash("12345");
     const std::string saved = Read(Database());
     // Below the size of the database: its first write past the limit fails.
-    GameProcess game(data, 2000, Output(), 16 * 1024);
+    GameProcess game = Headless(data, 2000, Output(), 16 * 1024);
     const int status = game.Wait();
     EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << Read(Output());
     EXPECT_EQ(Setting("player_cash"), "12345");
