@@ -41,7 +41,13 @@ RendererPtr MakeDevice(SDL_Window& window, RendererChoice choice) {
             }
         }
     }
-    if (!device) device.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    if (!device) {
+        // SDL's software renderer draws into the window's surface, which SDL by default shows through a GL
+        // texture: with no GPU that loads the GL driver and draws every present a second time on the CPU.
+        // Asked before the first surface is made (SDL decides once); the environment variable still wins.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        device.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    }
     return device;
 }
 
