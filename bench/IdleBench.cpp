@@ -9,6 +9,8 @@
 //      rasterised at;
 //   5. the software draw of the main screen at rest, while tapping and with the combo bar full, against
 //      the bare SDL calls that draw the same pixels with every texture made in advance.
+// The floor keeps SDL's defaults: its software renderer shows each frame through a GL texture, which the game
+// does not; SDL_FRAMEBUFFER_ACCELERATION=0 in the environment gives both the direct X11 path.
 // 2-4 need a display; 3 and 4 need X11 (they move the windows from outside, as a window manager would).
 // Without a display the children run on SDL's offscreen driver and 3-4 are skipped.
 //   IdleBench [--renderer software|accelerated] [--seconds N] [Google Benchmark flags]
