@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "GameSession.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "platform/FakeServices.h"
 #include "platform/device/FakeDevice.h"
+#include "platform/url/FakeUrlOpener.h"
 #include "support/TemporaryFolder.h"
 
 namespace Quorlan::Tapstride::Testing {
@@ -38,6 +42,16 @@ TEST(SettingsWindow, SwitchesFlipTheirSettingsAndTheSliderSetsTheMasterVolume) {
              "tap CanvasMain/Sneaker\nframes 2\nexpect convar total_click 2\n");
     EXPECT_EQ(phone.Vibrations().size(), 1u);
     EXPECT_EQ(game.Output(), "convar vibration_enabled True\nconvar vibration_enabled False\n");
+}
+
+// The two buttons that lead out of the game: the store page to rate it, and the privacy policy.
+TEST(SettingsWindow, RateUsOpensTheStorePageAndThePolicyItsPage) {
+    GameSession game;
+    game.Run(PastTheFirstWindows);
+    game.Run("tap CanvasMain/Toolbar/Settings/Button\nseconds 0.5\ntap CanvasMain/Settings/Panel/Rate\n"
+             "tap CanvasMain/Settings/Panel/Policy\n");
+    EXPECT_EQ(game.run().fakeServices()->UrlOpener->Opened(),
+              (std::vector<std::string>{"market://details?id=com.tapstride.game", "https://tapstride.example/privacy"}));
 }
 
 TEST(SettingsWindow, MusicOffAtLaunchStartsWhenSwitchedOn) {

@@ -9,8 +9,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "platform/Services.h"
-#include "platform/url/IUrlOpener.h"
 #include "promo/Popup_PromoCodes.h"
 #include "promo/PromoCodes.h"
 #include "scenes/Tuning.h"
@@ -20,6 +18,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/loading/Button_RemoveSave.h"
 #include "ui/loading/Popup_Privacy.h"
+#include "ui/loading/LinkButtons.h"
 #include "ui/loading/Popup_RateApp.h"
 #include "ui/navigation/HideToolbar.h"
 #include "ui/navigation/UIManager.h"
@@ -156,10 +155,15 @@ Engine::GameObject& BuildSettingsWindow(Engine::GameObject& canvas, Engine::Audi
     vibrationSwitch.ConVarName = "vibration_enabled";
     vibrationSwitch.image = vibration.gameObject().GetComponent<Engine::Image>();
     VolumeSlider(frame.Panel, size.x);
-    TextButton(frame.Panel, "PromoCodes", {size.x / 2, 320}, {400, 68}, "Promo code", false, click)
+    TextButton(frame.Panel, "PromoCodes", {size.x / 2 - 102, 320}, {196, 68}, "Promo code", false, click)
         .onClick.AddListener([&promo] { GoTo(promo); });
+    TextButton(frame.Panel, "Rate", {size.x / 2 + 102, 320}, {196, 68}, "Rate us", false, click)
+        .gameObject()
+        .AddComponent<NativeRateButton>();
     TextButton(frame.Panel, "Policy", {size.x / 2, 214}, {400, 68}, "Privacy policy", false, click)
-        .onClick.AddListener([] { Platform::Services::Current().UrlOpener().OpenURL(Popup_Privacy::PolicyUrl); });
+        .gameObject()
+        .AddComponent<Helpers::UI::Button_GoToWebsite>()
+        .URL = Popup_Privacy::PolicyUrl;
     TextButton(frame.Panel, "RemoveSave", {size.x / 2, 108}, {400, 68}, "Start over", true, click)
         .onClick.AddListener([&removeSave] { GoTo(removeSave); });
     Kit::RaiseCloseButton(frame);
