@@ -47,9 +47,10 @@ std::unique_ptr<Engine::GameObject> BuildItemTile() {
     Kit::Card(face, Kit::Sprites::RowPanel, Kit::Taps::Stop);
     Kit::PressButton(face);
     Kit::Icon(Kit::Place(face, "Thumbnail", {70, 0}, {104, 104}, Kit::Anchor::left), {});
-    // A veil over the picture of an item that cannot be bought now.
-    Kit::Card(Kit::Place(face, "Locked", {70, 0}, {120, 120}, Kit::Anchor::left), Kit::Sprites::RowPanel)
-        .color({1, 1, 1, 0.65f});
+    // A veil over the picture of an item that cannot be bought now: flat, in the tile's own colour, so that
+    // it washes the picture out without drawing a second card inside the tile.
+    Kit::Picture(Kit::Place(face, "Locked", {70, 0}, {120, 120}, Kit::Anchor::left), {})
+        .color(Kit::Hex(0xF3F5F9, 0.65f));
     Engine::GameObject& price = Kit::Place(face, "Price", {-70, 24}, {124, 40}, Kit::Anchor::right);
     Kit::Card(price, "sprites/ui/price_pill");
     Kit::Icon(Kit::Place(price, "GoldImage", {22, 20}, {28, 28}), "sprites/icons/gold_bar");

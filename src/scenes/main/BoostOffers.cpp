@@ -68,9 +68,10 @@ Popups::Popup_BoostAccount& BuildAccountWindow(Engine::GameObject& canvas, const
                                Kit::Type::Large, Kit::Palette::TextOnLight, TextAnchor::MiddleCenter, Kit::Weight::Bold);
     popup.Caption = &Kit::Label(Kit::Place(frame.Panel, "Caption", {0, 30}, {size.x - 60, 32}, Kit::Anchor::center),
                                 "", Kit::Type::Detail, Kit::Palette::TextMuted);
-    popup.Get2xButton = &OfferButton(frame.Panel, "Get2x", 250, "sprites/icons/advert", "Watch: x2", false, click);
+    // Worded as the welcome-back window words the same two choices.
+    popup.Get2xButton = &OfferButton(frame.Panel, "Get2x", 250, "sprites/icons/advert", "Double it", false, click);
     popup.Get5xButton = &OfferButton(frame.Panel, "Get5x", 164, "sprites/icons/gold_bar",
-                                     GoldCaption("x5", content.Account.Cost), true, click);
+                                     GoldCaption("5x", content.Account.Cost), true, click);
     Engine::GameObject& once = Kit::Place(frame.Panel, "Get1x", {0, 70}, {240, 56}, Kit::Anchor::bottom);
     popup.Get1xButton = &Kit::SecondaryButton(once, click);
     Kit::Label(Kit::Fill(once, "Label", {.left = 12, .bottom = 6, .right = 12, .top = 6}), "Just take it",
@@ -92,12 +93,13 @@ Popup_BoostTime& BuildTimeWindow(Engine::GameObject& canvas, const Tuning& tunin
     const Engine::Vector2 size{560, 560};
     Kit::Frame frame = OfferFrame(canvas, "BoostTime", "Double cash", tuning.layout.WindowCenter, size, click);
     auto& popup = frame.Window.AddComponent<Popup_BoostTime>();
-    Kit::Icon(Kit::Place(frame.Panel, "Thumbnail", {0, 140}, {128, 128}, Kit::Anchor::center),
+    // Picture and texts sit midway between the title and the buttons, spaced as in the account boost.
+    Kit::Icon(Kit::Place(frame.Panel, "Thumbnail", {0, 118}, {128, 128}, Kit::Anchor::center),
               "sprites/icons/boost_time_128");
-    Kit::Label(Kit::Place(frame.Panel, "Reward", {0, 40}, {size.x - 40, 48}, Kit::Anchor::center),
+    Kit::Label(Kit::Place(frame.Panel, "Reward", {0, 16}, {size.x - 40, 48}, Kit::Anchor::center),
                "Earn x2 for " + Popups::FreeReward::CooldownText(static_cast<float>(content.Duration)),
                Kit::Type::Large, Kit::Palette::TextOnLight, TextAnchor::MiddleCenter, Kit::Weight::Bold);
-    Kit::Label(Kit::Place(frame.Panel, "Caption", {0, 0}, {size.x - 60, 32}, Kit::Anchor::center),
+    Kit::Label(Kit::Place(frame.Panel, "Caption", {0, -24}, {size.x - 60, 32}, Kit::Anchor::center),
                "Every tap and all your income count double", Kit::Type::Detail, Kit::Palette::TextMuted);
     popup.DoubleTimeWatchAd =
         &OfferButton(frame.Panel, "WatchAd", 150, "sprites/icons/advert", "Watch to start", false, click);

@@ -141,11 +141,12 @@ void PillCaption(Engine::GameObject& topBar, std::string name, float y, std::str
     Kit::Outlined(object, 2);
 }
 
+/// A scoreboard button; `labelLeft` keeps its label clear of a picture at the button's left.
 Engine::Button& LabelledButton(Engine::GameObject& parent, std::string name, Engine::Vector2 center, bool primary,
-                               std::string label, Engine::AudioSource* click) {
+                               std::string label, Engine::AudioSource* click, float labelLeft = 0) {
     Engine::GameObject& object = Kit::Place(parent, std::move(name), center, {220, 76});
     Engine::Button& button = primary ? Kit::PrimaryButton(object, click) : Kit::SecondaryButton(object, click);
-    Kit::Label(Kit::Fill(object, "Label", {.bottom = 6}), std::move(label), Kit::Type::Body,
+    Kit::Label(Kit::Fill(object, "Label", {.left = labelLeft, .bottom = 6}), std::move(label), Kit::Type::Body,
                primary ? Kit::Palette::TextOnDark : Kit::Palette::Navy, Engine::TextAnchor::MiddleCenter,
                Kit::Weight::Bold);
     return button;
@@ -156,25 +157,27 @@ Flight::Scoreboard& BuildScoreboard(Engine::GameObject& root, Engine::GameObject
     // The shade takes the taps meant for the sneaker, so a tap here starts nothing underneath.
     Engine::Image& shade = screen.AddComponent<Engine::Image>();
     shade.color(Kit::Palette::Scrim);
-    Engine::GameObject& panel = Kit::Place(screen, "Panel", {320, 500}, {480, 560});
+    // Three stacked buttons with room between them and under the last, as in every other window.
+    Engine::GameObject& panel = Kit::Place(screen, "Panel", {320, 500}, {480, 600});
     Kit::Card(panel, Kit::Sprites::Panel, Kit::Taps::Stop);
     Line(panel, "Title", {0, -56}, {400, 50}, "Crash landing!", Kit::Type::Title, Kit::Palette::TextOnLight,
          Kit::Anchor::top);
-    Engine::Text& score = Line(panel, "Score", {240, 420}, {400, 44}, "SCORE: 0", Kit::Type::Large, Kit::Palette::Navy);
+    Engine::Text& score = Line(panel, "Score", {240, 450}, {400, 44}, "SCORE: 0", Kit::Type::Large, Kit::Palette::Navy);
     Engine::Text& best =
-        Line(panel, "Highscore", {240, 372}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body, Kit::Palette::TextMuted);
+        Line(panel, "Highscore", {240, 402}, {400, 36}, "HIGHSCORE: 0", Kit::Type::Body, Kit::Palette::TextMuted);
     // The flight's own gold, named as in the top bar while flying.
-    Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 306}, {320, 64});
+    Engine::GameObject& gold = Kit::Place(panel, "Gold", {240, 336}, {320, 64});
     Kit::Label(Kit::Place(gold, "Caption", {75, 32}, {150, 40}), "This flight", Kit::Type::Body,
                Kit::Palette::TextMuted, Engine::TextAnchor::MiddleRight, Kit::Weight::Bold);
     Kit::Icon(Kit::Place(gold, "Icon", {186, 32}, {52, 52}), "sprites/icons/gold_bar");
     Engine::Text& counter = Kit::Label(Kit::Place(gold, "Count", {270, 32}, {100, 50}), "0", Kit::Type::Header,
                                        Kit::Palette::Navy, Engine::TextAnchor::MiddleLeft, Kit::Weight::Bold);
 
-    Engine::Button& doubleIt = LabelledButton(panel, "Double", {240, 214}, true, "Double", click);
-    Kit::Icon(Kit::Place(doubleIt.gameObject(), "Advert", {186, 42}, {36, 36}), "sprites/icons/advert");
-    Engine::Button& again = LabelledButton(panel, "PlayAgain", {240, 128}, true, "Play again", click);
-    Engine::Button& leave = LabelledButton(panel, "Leave", {240, 46}, false, "Leave", click);
+    // The advert's picture leads the label, as on the other windows' advert buttons.
+    Engine::Button& doubleIt = LabelledButton(panel, "Double", {240, 240}, true, "Double", click, 44);
+    Kit::Icon(Kit::Place(doubleIt.gameObject(), "Advert", {38, 42}, {36, 36}), "sprites/icons/advert");
+    Engine::Button& again = LabelledButton(panel, "PlayAgain", {240, 150}, true, "Play again", click);
+    Engine::Button& leave = LabelledButton(panel, "Leave", {240, 60}, false, "Leave", click);
     // Leaving while the double is offered turns the advert down.
     leave.gameObject().AddComponent<Quorlan::Lacemend::Helpers::UI::Button_IgnoreAd>();
 

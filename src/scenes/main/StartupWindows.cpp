@@ -196,7 +196,8 @@ Engine::GameObject& BuildPrivacy(Engine::GameObject& canvas, Engine::GameObject&
     Kit::Frame frame = StartupFrame(canvas, "Privacy", "Your privacy", size);
     MakeModal(frame);
     auto& popup = frame.Window.AddComponent<Popup_Privacy>();
-    Kit::Label(Kit::Place(frame.Panel, "Text", {size.x / 2, 300}, {size.x - 60, 180}),
+    // Midway between the title and the buttons.
+    Kit::Label(Kit::Place(frame.Panel, "Text", {size.x / 2, 316}, {size.x - 60, 180}),
                "Tapstride keeps your progress on this device and sends anonymous play statistics so we can make "
                "the game better. Please accept our privacy policy to play.",
                Kit::Type::Body, Kit::Palette::TextOnLight);
