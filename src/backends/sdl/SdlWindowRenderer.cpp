@@ -45,7 +45,10 @@ RendererPtr MakeDevice(SDL_Window& window, RendererChoice choice) {
         // SDL's software renderer draws into the window's surface, which SDL by default shows through a GL
         // texture: with no GPU that loads the GL driver and draws every present a second time on the CPU.
         // Asked before the first surface is made (SDL decides once); the environment variable still wins.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Only on X11, which shows a window's surface by itself (shared memory): other drivers (Wayland) have
+        // no way but the texture, and refusing it there would leave the window without a surface at all.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver != nullptr && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         device.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
     }
     return device;
