@@ -26,11 +26,13 @@ TEST(CommandLine, NoArgumentsPlaysInAWindowWithDefaults) {
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     LaunchOptions options =
-        Parse({"--headless", "--data-dir", "/tmp/d", "--script=run.txt", "--screenshot", "out.png", "--version", "-h"});
+        Parse({"--headless", "--data-dir", "/tmp/d", "--cache-dir=/tmp/c", "--script=run.txt", "--screenshot", "out.png",
+               "--version", "-h"});
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.showVersion);
     EXPECT_TRUE(options.showHelp);
     EXPECT_EQ(options.dataDirectory, "/tmp/d");
+    EXPECT_EQ(options.cacheDirectory, "/tmp/c");
     EXPECT_EQ(options.script, "run.txt");
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_EQ(Parse({"--renderer=software"}).renderer, Backends::Sdl::RendererChoice::Software);
@@ -69,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRejects,
                                          RejectedCase{{"play"}, "unexpected argument 'play'"},
                                          RejectedCase{{"--script"}, "--script needs a value"},
                                          RejectedCase{{"--data-dir="}, "--data-dir needs a value"},
+                                         RejectedCase{{"--cache-dir"}, "--cache-dir needs a value"},
                                          RejectedCase{{"--headless=yes"}, "--headless takes no value"},
                                          RejectedCase{{"--frames", "0"}, "--frames needs a whole number"},
                                          RejectedCase{{"--frames", "ten"}, "--frames needs a whole number"},
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRejects,
 TEST(CommandLine, UsageListsEveryOption) {
     std::string usage = UsageText("tapstride");
     for (std::string_view option :
-         {"--help", "--version", "--data-dir", "--headless", "--script", "--screenshot", "--frames", "--renderer"}) {
+         {"--help", "--version", "--data-dir", "--cache-dir", "--headless", "--script", "--screenshot", "--frames", "--renderer"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
