@@ -29,18 +29,21 @@ void PrintTo(const Saved& saved, std::ostream* out) {
 
 class PromoRedeemerTest : public ::testing::Test {
 protected:
-    PromoRedeemerTest()
-        : redeemer(http, {Address, "/etc/promo-ca.pem"},
-                   {[this] { return network; }, [] { return std::string("device-4f2a"); },
-                    [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                    [this](const PromoPayment& p) {
-                        paid.push_back(p);
-                        return p;
-                    },
-                    [this](const PromoPayment& p) { announced.push_back(p.shown); },
-                    [this](std::string_view m) { messages.emplace_back(m); }, [this] { ++closed; },
-                    [this] { return record; }, [this](std::string r) { record = std::move(r); },
-                    [this] { saves.push_back({paid.size(), record}); }}) {}
+    PromoRedeemerTest() : redeemer(http, {Address, "/etc/promo-ca.pem"}, Hooks()) {}
+
+    /// Everything the redeemer asks of the game, written down here; the same for a redeemer of a later run.
+    PromoHooks Hooks() {
+        return {[this] { return network; }, [] { return std::string("device-4f2a"); },
+                [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
+                [this](const PromoPayment& p) {
+                    paid.push_back(p);
+                    return p;
+                },
+                [this](const PromoPayment& p) { announced.push_back(p.shown); },
+                [this](std::string_view m) { messages.emplace_back(m); }, [this] { ++closed; },
+                [this] { return record; }, [this](std::string r) { record = std::move(r); },
+                [this] { saves.push_back({paid.size(), record}); }};
+    }
 
     /// Types `code`, presses a button, and lets the frames run until the answer is in.
     void Redeem(const std::string& code, bool showAds = false) {
@@ -192,17 +195,7 @@ TEST_F(PromoRedeemerTest, ARewardTheLastRunKeptIsPaidPlainlyOnceAtTheNextStart) 
     Redeem("CASH15", true);
     ASSERT_EQ(record, "0:1.5");
     // The run ends while the advert plays; the next one finds the record.
-    PromoRedeemer next(http, {Address, ""},
-                       {[] { return true; }, [] { return std::string("d"); },
-                        [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                        [this](const PromoPayment& p) {
-                        paid.push_back(p);
-                        return p;
-                    },
-                        [this](const PromoPayment& p) { announced.push_back(p.shown); },
-                        [this](std::string_view m) { messages.emplace_back(m); }, [this] { ++closed; },
-                        [this] { return record; }, [this](std::string r) { record = std::move(r); },
-                        [this] { saves.push_back({paid.size(), record}); }});
+    PromoRedeemer next(http, {Address, ""}, Hooks());
     saves.clear();
     next.PayUnpaidFromLastRun();
     next.PayUnpaidFromLastRun();

@@ -32,14 +32,19 @@ protected:
             certificates.serverKey(), "--port", "0", "--device-rate", "600"});
         redeemer = std::make_unique<PromoRedeemer>(
             http, PromoServer{"https://127.0.0.1:" + std::to_string(server->port()), certificates.caFile()},
-            PromoHooks{[] { return true; }, [] { return std::string("round-trip-device"); },
-                       [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                       [this](const PromoPayment& p) {
-                        paid.push_back(p);
-                        return p;
-                    }, [](const PromoPayment&) {},
-                       [this](std::string_view m) { messages.emplace_back(m); }, [] {},
-                   [] { return std::string(); }, [](std::string) {}, [] {}});
+            Hooks());
+    }
+
+    /// The game's side, reduced to what the round trip shows: payments and messages written down, no saves.
+    PromoHooks Hooks() {
+        return {[] { return true; }, [] { return std::string("round-trip-device"); },
+                [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
+                [this](const PromoPayment& p) {
+                    paid.push_back(p);
+                    return p;
+                },
+                [](const PromoPayment&) {}, [this](std::string_view m) { messages.emplace_back(m); }, [] {},
+                [] { return std::string(); }, [](std::string) {}, [] {}};
     }
 
     void Admin(const std::string& arguments) {
@@ -99,14 +104,7 @@ TEST_F(PromoServerRoundTrip, AServerTheSettingsDoNotVouchForIsNeverAsked) {
     Testing::QuietLog quiet;
     PromoRedeemer untrusting(
         http, PromoServer{"https://127.0.0.1:" + std::to_string(server->port()), certificates.selfSignedCertificate()},
-        PromoHooks{[] { return true; }, [] { return std::string("d"); },
-                   [this]() -> Ads::IAdsManagement& { return ads; }, [] { return 10.0; }, [] { return 1.0; },
-                   [this](const PromoPayment& p) {
-                        paid.push_back(p);
-                        return p;
-                    }, [](const PromoPayment&) {},
-                   [this](std::string_view m) { messages.emplace_back(m); }, [] {},
-                   [] { return std::string(); }, [](std::string) {}, [] {}});
+        Hooks());
     untrusting.UseCode("GOLD50", false);
     for (int i = 0; i < 5000 && untrusting.Connecting(); ++i) {
         std::this_thread::sleep_for(2ms);
